@@ -1,0 +1,65 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+namespace app {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/peakrun";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/peakrun";
+    }
+    return "peakrun-data";
+}
+
+ParseOutcome ParseCommandLine(int argc, char** argv) {
+    ParseOutcome outcome;
+    LaunchOptions& o = outcome.Options;
+    CLI::App cli{"Peak Run: a 3D obstacle-course game.", "peakrun"};
+
+    bool headless = false;
+    bool offscreen = false;
+    cli.add_flag("--headless", headless, "Run without a window or sound device, at a fixed frame time");
+    cli.add_flag("--offscreen", offscreen, "Render without a display (for screenshots)");
+    cli.add_option("--data-dir", o.DataDir, "Folder for the save and the log (default $XDG_DATA_HOME/peakrun)");
+    cli.add_option("--assets", o.AssetsDir, "Content folder (default: the assets beside the game)");
+    cli.add_option("--seed", o.Seed, "Seed of the game's random numbers");
+    auto* frames = cli.add_option("--frames", "Stop after this many frames");
+    auto* seconds = cli.add_option("--seconds", "Stop after this many seconds of play")->check(CLI::NonNegativeNumber);
+    frames->excludes(seconds);
+    cli.add_option("--frame-time", o.FrameTime, "Seconds per frame in headless runs (default 1/60)")
+        ->check(CLI::Range(0.0001f, 1.0f));
+    cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
+    cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        outcome.ShouldExit = true;
+        outcome.ExitCode = cli.exit(e);
+        return outcome;
+    }
+    if (headless && offscreen) {
+        std::cerr << "peakrun: --headless and --offscreen exclude each other\n";
+        outcome.ShouldExit = true;
+        outcome.ExitCode = 2;
+        return outcome;
+    }
+    o.Display = headless ? DisplayMode::Headless : offscreen ? DisplayMode::Offscreen : DisplayMode::Window;
+    if (*frames) {
+        o.Frames = frames->as<std::uint64_t>();
+    }
+    if (*seconds) {
+        o.Seconds = seconds->as<double>();
+    }
+    if (o.DataDir.empty()) {
+        o.DataDir = DefaultDataDir();
+    }
+    return outcome;
+}
+
+}  // namespace app

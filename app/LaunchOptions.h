@@ -1,0 +1,24 @@
+#pragma once
+// LaunchOptions: what the command line asked for.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class DisplayMode { Window, Offscreen, Headless };
+
+struct LaunchOptions {
+    DisplayMode Display = DisplayMode::Window;
+    std::string DataDir;        // empty: $XDG_DATA_HOME/peakrun
+    std::string AssetsDir;      // empty: found beside the executable
+    std::uint32_t Seed = 0x5EED;
+    std::optional<std::uint64_t> Frames;
+    std::optional<double> Seconds;
+    float FrameTime = 1.0f / 60.0f;
+    std::string StateOut;
+    bool InMemoryPrefs = false;
+};
+
+}  // namespace app

@@ -1,0 +1,80 @@
+// peakrun: starts the game in the mode the command line asks for.
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "CommandLine.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StateReport.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+
+// Without a frame or time limit a headless run plays until killed; that is what a designer wants
+// when replaying input, but most runs give a limit.
+int RunHeadless(const app::LaunchOptions& options) {
+    engine::HeadlessRunner runner(options.FrameTime);
+    if (options.Frames) {
+        runner.RunFrames(*options.Frames);
+    } else if (options.Seconds) {
+        runner.RunSeconds(*options.Seconds);
+    } else {
+        while (true) {
+            runner.RunFrames(1);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::ParseOutcome parsed = app::ParseCommandLine(argc, argv);
+    if (parsed.ShouldExit) {
+        return parsed.ExitCode;
+    }
+    const app::LaunchOptions& options = parsed.Options;
+
+    if (options.Display != app::DisplayMode::Headless) {
+        std::fprintf(stderr,
+                     "peakrun: the windowed and offscreen modes are not built yet; run with --headless\n");
+        return 3;
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.DataDir, ec);
+    if (!ec) {
+        engine::Debug::SetLogFile(options.DataDir + "/peakrun.log");
+    } else {
+        engine::Debug::LogError("cannot create the data directory " + options.DataDir + ": " + ec.message());
+    }
+    if (options.InMemoryPrefs) {
+        engine::PlayerPrefs::OpenInMemory();
+    } else {
+        engine::PlayerPrefs::Open(options.DataDir);
+    }
+
+    engine::RuntimeOptions runtime;
+    runtime.AssetsRoot = options.AssetsDir.empty() ? engine::Assets::FindDefaultRoot(argv[0]) : options.AssetsDir;
+    runtime.Seed = options.Seed;
+    if (!engine::Runtime::Boot(runtime)) {
+        engine::Debug::LogError("the game could not start: see the lines above");
+        if (!options.StateOut.empty()) {
+            engine::StateReport::WriteTo(options.StateOut);
+        }
+        return 1;
+    }
+
+    int code = RunHeadless(options);
+
+    if (!options.StateOut.empty() && !engine::StateReport::WriteTo(options.StateOut)) {
+        code = 1;
+    }
+    engine::Runtime::Shutdown();
+    engine::PlayerPrefs::Close();
+    return code;
+}

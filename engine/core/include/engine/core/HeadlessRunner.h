@@ -1,0 +1,28 @@
+#pragma once
+// HeadlessRunner: steps the frame loop with a fixed frame time and no window, so a run is the same
+// every time for a given seed and input. Tests, benchmarks and `peakrun --headless` use it.
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(float frameTime = 1.0f / 60.0f) : _frameTime(frameTime) {}
+
+    float FrameTime() const { return _frameTime; }
+    void RunFrames(std::uint64_t frames);
+    // As many whole frames as fit in `seconds` of unscaled time (at least one for seconds > 0).
+    void RunSeconds(double seconds);
+    // Frames until `done()` holds (checked after each frame) or `maxFrames` ran; true when it held.
+    bool RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames);
+    // Frames run by this runner so far.
+    std::uint64_t FramesRun() const { return _framesRun; }
+
+private:
+    float _frameTime;
+    std::uint64_t _framesRun = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Quaternion: a rotation. Euler angles are degrees (x, y, z) applied as Z, then X, then Y (yaw
+// last); a positive yaw turns +Z towards +X, clockwise seen from above.
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+    static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+    static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
+    static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    // Rotation of `degrees` about `axis` (normalised here), clockwise looking along the axis.
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // Rotation whose forward (+Z) is `forward` and whose up is as close to `up` as possible;
+    // identity for a zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    static Quaternion Inverse(Quaternion q);
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);  // t clamped to 0..1
+    // Slerp along the short path without clamping t (t outside 0..1 extrapolates).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);   // normalised, t clamped
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
+    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // Angle in degrees between two rotations.
+    static float Angle(Quaternion a, Quaternion b);
+
+    // Euler angles in degrees, each in [0, 360).
+    Vector3 EulerAngles() const;
+    Quaternion Normalized() const;
+
+    constexpr bool operator==(const Quaternion&) const = default;
+};
+
+// Composition: (a * b) rotates by b first, then by a.
+Quaternion operator*(Quaternion a, Quaternion b);
+Vector3 operator*(Quaternion q, Vector3 v);
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "Lifecycle.h"
+#include "RoutineScheduler.h"
+#include "TimeState.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+
+struct RuntimeState {
+    bool Booted = false;
+    std::vector<EngineSystem*> Systems;
+    double FixedAccumulator = 0.0;
+    double LastFrameMicroseconds = 0.0;
+    EventToken UnloadingToken = 0;
+};
+
+RuntimeState& State() {
+    static RuntimeState state;
+    return state;
+}
+
+template <class Hook>
+void ForEachSystem(Hook&& hook) {
+    // Copy: a system may add or remove systems from its hook.
+    const std::vector<EngineSystem*> systems = State().Systems;
+    for (EngineSystem* system : systems) {
+        hook(*system);
+    }
+}
+
+}  // namespace
+
+bool Runtime::Boot(const RuntimeOptions& options) {
+    if (State().Booted) {
+        Shutdown();
+    }
+    Assets::SetRoot(options.AssetsRoot.empty() ? Assets::FindDefaultRoot(nullptr) : options.AssetsRoot);
+    Clock() = TimeState{};
+    Clock().FixedDeltaTime = options.FixedDeltaTime;
+    Random::InitState(options.Seed);
+    State().FixedAccumulator = 0.0;
+    State().Booted = true;
+    State().UnloadingToken = SceneManager::SceneUnloading().Add([](Scene& scene) {
+        ForEachSystem([&](EngineSystem& s) { s.SceneUnloading(scene); });
+    });
+
+    if (!options.BuildScenes.empty()) {
+        SceneManager::SetBuildSettings(options.BuildScenes);
+    } else if (!SceneManager::LoadBuildSettings()) {
+        return false;
+    }
+    if (options.LoadFirstScene) {
+        if (SceneManager::SceneCountInBuildSettings() == 0) {
+            Debug::LogError("the build lists no scenes");
+            return false;
+        }
+        return SceneManager::LoadSceneImmediate(0);
+    }
+    return true;
+}
+
+void Runtime::Step(float unscaledDeltaTime) {
+    const auto started = std::chrono::steady_clock::now();
+    RuntimeState& state = State();
+    TimeState& clock = Clock();
+
+    // 1. Clock.
+    const double realDelta = std::max(0.0f, unscaledDeltaTime);
+    clock.FrameCount += 1;
+    clock.UnscaledDeltaTime = realDelta;
+    clock.UnscaledTime += realDelta;
+    clock.DeltaTime = std::min(realDelta, clock.MaximumDeltaTime) * clock.TimeScale;
+    clock.Time += clock.DeltaTime;
+
+    // 2. Input.
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
+
+    // 3-4. Fixed steps.
+    Lifecycle::RunPendingStarts();
+    state.FixedAccumulator += clock.DeltaTime;
+    // A tiny tolerance keeps 0.02 s frames from skipping a step through rounding.
+    while (state.FixedAccumulator + 1e-9 >= clock.FixedDeltaTime) {
+        state.FixedAccumulator -= clock.FixedDeltaTime;
+        clock.FixedTime += clock.FixedDeltaTime;
+        clock.InFixedStep = true;
+        Lifecycle::RunFixedUpdate();
+        const float fixedDelta = static_cast<float>(clock.FixedDeltaTime);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(fixedDelta); });
+        clock.InFixedStep = false;
+    }
+
+    // 5. Update.
+    Lifecycle::RunPendingStarts();
+    Lifecycle::RunUpdate();
+
+    // 6. Routines on frames, timers and conditions.
+    RoutineScheduler::Tick(RoutineScheduler::Phase::AfterUpdate);
+
+    // 7-9. Navigation, LateUpdate, rendering.
+    const float delta = static_cast<float>(clock.DeltaTime);
+    ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(delta); });
+    Lifecycle::RunLateUpdate();
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
+
+    // 10. End of frame.
+    RoutineScheduler::Tick(RoutineScheduler::Phase::EndOfFrame);
+
+    // 11. Destroys, then scene switches.
+    Lifecycle::FlushDestroys();
+    SceneManager::ProcessPendingLoads();
+
+    state.LastFrameMicroseconds =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+}
+
+void Runtime::Shutdown() {
+    RuntimeState& state = State();
+    ForEachSystem([](EngineSystem& s) { s.Shutdown(); });
+    SceneManager::UnloadAll();
+    RoutineScheduler::Reset();
+    Lifecycle::Reset();
+    Resources::UnloadAll();
+    if (state.UnloadingToken != 0) {
+        SceneManager::SceneUnloading().Remove(state.UnloadingToken);
+        state.UnloadingToken = 0;
+    }
+    state.Systems.clear();
+    state.Booted = false;
+}
+
+bool Runtime::IsBooted() { return State().Booted; }
+
+void Runtime::AddSystem(EngineSystem* system) {
+    if (system != nullptr && std::find(State().Systems.begin(), State().Systems.end(), system) == State().Systems.end()) {
+        State().Systems.push_back(system);
+    }
+}
+
+void Runtime::RemoveSystem(EngineSystem* system) { std::erase(State().Systems, system); }
+
+double Runtime::LastFrameMicroseconds() { return State().LastFrameMicroseconds; }
+
+}  // namespace engine
