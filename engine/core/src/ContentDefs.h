@@ -29,7 +29,7 @@ struct TemplatePlacementDef {
 };
 
 struct ObjectDef {
-    std::string Id;  // unique in its file; no '/' or '#'
+    std::string Id;    // unique in its file; no '/' or '#'
     std::string Name;  // the id when left out
     bool Active = true;
     int Layer = 0;

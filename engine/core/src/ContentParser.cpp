@@ -9,15 +9,21 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
-std::string FileError(const std::string& file, const std::string& reason) { return file + ": " + reason; }
+std::string FileError(const std::string& file, const std::string& reason) {
+    return file + ": " + reason;
+}
 
 std::string ObjectError(const std::string& file, const std::string& id, const std::string& reason) {
     return file + ": object " + Quoted(id) + ": " + reason;
 }
 
-std::string Describe(const json& value) { return ContentParser::Describe(value); }
+std::string Describe(const json& value) {
+    return ContentParser::Describe(value);
+}
 
 bool ReadVector3(const json& value, Vector3& out, std::string& reason) {
     if (!value.is_array() || value.size() != 3) {
@@ -37,8 +43,8 @@ bool ReadVector3(const json& value, Vector3& out, std::string& reason) {
 }
 
 constexpr std::array<std::string_view, 12> kObjectKeys = {"id",    "name",     "active",     "layer",
-                                                         "tag",   "parent",   "position",   "rotation",
-                                                         "scale", "template", "components", "overrides"};
+                                                          "tag",   "parent",   "position",   "rotation",
+                                                          "scale", "template", "components", "overrides"};
 
 bool ParseComponent(const json& entry, std::size_t index, const std::string& file, const std::string& id,
                     ComponentDef& def, std::string& error) {
@@ -55,7 +61,8 @@ bool ParseComponent(const json& entry, std::size_t index, const std::string& fil
     def.Type = type->get<std::string>();
     if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
         if (!enabled->is_boolean()) {
-            error = ObjectError(file, id, def.Type + ".enabled: expected true or false, got " + Describe(*enabled));
+            error = ObjectError(file, id,
+                                def.Type + ".enabled: expected true or false, got " + Describe(*enabled));
             return false;
         }
         def.Enabled = enabled->get<bool>();
@@ -67,13 +74,14 @@ bool ParseComponent(const json& entry, std::size_t index, const std::string& fil
 bool ParseObject(const json& entry, std::size_t index, const std::string& file, ObjectDef& def,
                  std::string& error) {
     if (!entry.is_object()) {
-        error = FileError(file, "object entry " + std::to_string(index) + ": expected an object, got " +
-                                    Describe(entry));
+        error = FileError(
+            file, "object entry " + std::to_string(index) + ": expected an object, got " + Describe(entry));
         return false;
     }
     auto id = entry.find("id");
     if (id == entry.end() || !id->is_string() || id->get_ref<const std::string&>().empty()) {
-        error = FileError(file, "object entry " + std::to_string(index) + ": needs a non-empty \"id\" string");
+        error =
+            FileError(file, "object entry " + std::to_string(index) + ": needs a non-empty \"id\" string");
         return false;
     }
     def.Id = id->get<std::string>();
@@ -202,8 +210,8 @@ bool ParseObject(const json& entry, std::size_t index, const std::string& file, 
     return true;
 }
 
-bool ParseObjectList(const json& root, const std::string& file, std::string& name, std::vector<ObjectDef>& objects,
-                     std::string& error) {
+bool ParseObjectList(const json& root, const std::string& file, std::string& name,
+                     std::vector<ObjectDef>& objects, std::string& error) {
     if (!root.is_object()) {
         error = FileError(file, "expected an object at the top, got " + Describe(root));
         return false;
@@ -245,7 +253,8 @@ bool ParseObjectList(const json& root, const std::string& file, std::string& nam
             continue;
         }
         if (indexById.count(object.ParentId) == 0) {
-            error = ObjectError(file, object.Id, "parent: no object " + Quoted(object.ParentId) + " in this file");
+            error = ObjectError(file, object.Id,
+                                "parent: no object " + Quoted(object.ParentId) + " in this file");
             return false;
         }
         // Walking up more steps than there are objects means the chain loops.
@@ -299,8 +308,9 @@ bool ContentParser::ParseScene(const std::string& text, const std::string& file,
     return true;
 }
 
-bool ContentParser::ParseTemplate(const std::string& text, const std::string& file, const std::string& resourcePath,
-                                  ObjectTemplateData& data, std::string& error) {
+bool ContentParser::ParseTemplate(const std::string& text, const std::string& file,
+                                  const std::string& resourcePath, ObjectTemplateData& data,
+                                  std::string& error) {
     json root;
     if (!ParseJson(text, file, root, error)) {
         return false;

@@ -23,8 +23,8 @@ public:
                            std::string& error);
     // Template file: {"name": "...", "objects": [...]}; the first entry without a parent is the root,
     // every other entry must have a parent.
-    static bool ParseTemplate(const std::string& text, const std::string& file, const std::string& resourcePath,
-                              ObjectTemplateData& data, std::string& error);
+    static bool ParseTemplate(const std::string& text, const std::string& file,
+                              const std::string& resourcePath, ObjectTemplateData& data, std::string& error);
     // Any content JSON; on a syntax error `error` is "<file>: line L, column C: <reason>".
     static bool ParseJson(const std::string& text, const std::string& file, nlohmann::json& out,
                           std::string& error);

@@ -18,7 +18,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string Describe(const json& value) { return ContentParser::Describe(value); }
+std::string Describe(const json& value) {
+    return ContentParser::Describe(value);
+}
 
 template <std::size_t N>
 bool ReadNumbers(const json& value, std::array<float, N>& out, const char* shape, std::string& reason) {
@@ -53,15 +55,17 @@ bool ReadHexColor(const std::string& text, Color& out) {
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(Shared& shared, const nlohmann::json& object, std::string path, Reserved reserved)
+JsonFieldReader::JsonFieldReader(Shared& shared, const nlohmann::json& object, std::string path,
+                                 Reserved reserved)
     : _shared(shared), _object(&object), _path(std::move(path)), _reserved(reserved) {}
 
 JsonFieldReader::JsonFieldReader(Shared& shared, std::string path, const nlohmann::json& element)
     : _shared(shared), _element(&element), _path(std::move(path)) {}
 
 template <class Target>
-bool JsonFieldReader::ReadWhole(Target& target, Reserved reserved, std::string_view typeName, const nlohmann::json& json,
-                                const std::string& prefix, RefResolver* refs, std::string& error) {
+bool JsonFieldReader::ReadWhole(Target& target, Reserved reserved, std::string_view typeName,
+                                const nlohmann::json& json, const std::string& prefix, RefResolver* refs,
+                                std::string& error) {
     Shared shared{prefix, refs, {}};
     if (!json.is_object()) {
         error = prefix + std::string(typeName) + ": expected an object of fields, got " + Describe(json);
@@ -89,8 +93,8 @@ bool JsonFieldReader::Read(DataAsset& asset, std::string_view typeName, const nl
 
 std::string JsonFieldReader::TargetTypeName(const RefFieldType& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.TypeName, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.TypeName, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.TypeName;
     // Messages speak of "Transform", not "engine::Transform".
     if (name.find('<') == std::string::npos) {
@@ -133,16 +137,15 @@ void JsonFieldReader::CheckUnknownKeys() {
     for (const auto& [key, value] : _object->items()) {
         const bool reserved = (_reserved != Reserved::None && key == "type") ||
                               (_reserved == Reserved::TypeAndEnabled && key == "enabled");
-        if (reserved ||
-            std::find(_fieldNames.begin(), _fieldNames.end(), key) != _fieldNames.end()) {
+        if (reserved || std::find(_fieldNames.begin(), _fieldNames.end(), key) != _fieldNames.end()) {
             continue;
         }
         std::string known;
         for (const std::string& name : _fieldNames) {
             known += (known.empty() ? "" : ", ") + name;
         }
-        Fail(key, "unknown field (" + (known.empty() ? std::string("this type has no fields") : "fields: " + known) +
-                      ")");
+        Fail(key, "unknown field (" +
+                      (known.empty() ? std::string("this type has no fields") : "fields: " + known) + ")");
         return;
     }
 }
@@ -259,8 +262,9 @@ void JsonFieldReader::VisitRef(std::string_view name, RefBase& ref, const RefFie
     }
     if (!v->is_string() || !v->get_ref<const std::string&>().starts_with('#') ||
         v->get_ref<const std::string&>().size() < 2) {
-        return Fail(name, "expected a reference \"#objectId\" or \"#objectId/ComponentType\" (or null), got " +
-                              Describe(*v));
+        return Fail(name,
+                    "expected a reference \"#objectId\" or \"#objectId/ComponentType\" (or null), got " +
+                        Describe(*v));
     }
     if (_shared.Refs == nullptr) {
         return Fail(name, "references to objects are not allowed here (only in scenes and templates)");

@@ -79,8 +79,9 @@ private:
     JsonFieldReader(Shared& shared, std::string path, const nlohmann::json& element);
 
     template <class Target>
-    static bool ReadWhole(Target& target, Reserved reserved, std::string_view typeName, const nlohmann::json& json,
-                          const std::string& prefix, RefResolver* refs, std::string& error);
+    static bool ReadWhole(Target& target, Reserved reserved, std::string_view typeName,
+                          const nlohmann::json& json, const std::string& prefix, RefResolver* refs,
+                          std::string& error);
 
     // The value written for `name`, or null when the JSON leaves it out (or a fault was found).
     const nlohmann::json* Find(std::string_view name);

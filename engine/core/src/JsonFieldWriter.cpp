@@ -53,10 +53,18 @@ void JsonFieldWriter::Put(std::string_view name, json value) {
     }
 }
 
-void JsonFieldWriter::Visit(std::string_view name, bool& value) { Put(name, value); }
-void JsonFieldWriter::Visit(std::string_view name, int& value) { Put(name, value); }
-void JsonFieldWriter::Visit(std::string_view name, float& value) { Put(name, FloatValue(value)); }
-void JsonFieldWriter::Visit(std::string_view name, std::string& value) { Put(name, value); }
+void JsonFieldWriter::Visit(std::string_view name, bool& value) {
+    Put(name, value);
+}
+void JsonFieldWriter::Visit(std::string_view name, int& value) {
+    Put(name, value);
+}
+void JsonFieldWriter::Visit(std::string_view name, float& value) {
+    Put(name, FloatValue(value));
+}
+void JsonFieldWriter::Visit(std::string_view name, std::string& value) {
+    Put(name, value);
+}
 
 void JsonFieldWriter::Visit(std::string_view name, Vector2& value) {
     Put(name, json::array({FloatValue(value.x), FloatValue(value.y)}));
@@ -72,7 +80,8 @@ void JsonFieldWriter::Visit(std::string_view name, Quaternion& value) {
 }
 
 void JsonFieldWriter::Visit(std::string_view name, Color& value) {
-    Put(name, json::array({FloatValue(value.r), FloatValue(value.g), FloatValue(value.b), FloatValue(value.a)}));
+    Put(name,
+        json::array({FloatValue(value.r), FloatValue(value.g), FloatValue(value.b), FloatValue(value.a)}));
 }
 
 void JsonFieldWriter::VisitRef(std::string_view name, RefBase& ref, const RefFieldType& /*type*/) {
@@ -115,7 +124,11 @@ void JsonFieldWriter::VisitStruct(std::string_view name, void* object, void (*re
     Put(name, std::move(fields));
 }
 
-std::string DumpFieldsJson(Component& component) { return JsonFieldWriter::Write(component).dump(); }
-std::string DumpFieldsJson(DataAsset& asset) { return JsonFieldWriter::Write(asset).dump(); }
+std::string DumpFieldsJson(Component& component) {
+    return JsonFieldWriter::Write(component).dump();
+}
+std::string DumpFieldsJson(DataAsset& asset) {
+    return JsonFieldWriter::Write(asset).dump();
+}
 
 }  // namespace engine

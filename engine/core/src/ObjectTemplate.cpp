@@ -8,8 +8,12 @@ ObjectTemplate::ObjectTemplate(std::shared_ptr<const ObjectTemplateData> data) :
 
 ObjectTemplate::~ObjectTemplate() = default;
 
-const std::string& ObjectTemplate::ResourcePath() const { return _data->ResourcePath; }
+const std::string& ObjectTemplate::ResourcePath() const {
+    return _data->ResourcePath;
+}
 
-const std::string& ObjectTemplate::RootName() const { return _data->RootName; }
+const std::string& ObjectTemplate::RootName() const {
+    return _data->RootName;
+}
 
 }  // namespace engine

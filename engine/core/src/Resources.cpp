@@ -46,9 +46,13 @@ std::string Normalise(std::string path) {
     return path;
 }
 
-std::string FileOf(const std::string& path) { return "Resources/" + path + ".json"; }
+std::string FileOf(const std::string& path) {
+    return "Resources/" + path + ".json";
+}
 
-std::string LastSegment(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string LastSegment(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 // A failed load is remembered: later loads of the path fail the same way without reading the file
 // again, and the error is logged once, the first time a caller does not take it itself.
@@ -102,13 +106,14 @@ std::shared_ptr<DataAsset> Resources::LoadDataAsset(const std::string& rawPath, 
     auto type = json.is_object() ? json.find("type") : json.end();
     if (!json.is_object() || type == json.end() || !type->is_string()) {
         return Fail<DataAsset>(cache.FailedAssets, path,
-                               file + ": a data asset is {\"type\": \"<data asset type>\", <fields>...}", error);
+                               file + ": a data asset is {\"type\": \"<data asset type>\", <fields>...}",
+                               error);
     }
     const std::string typeName = type->get<std::string>();
     std::shared_ptr<DataAsset> asset = TypeRegistry::CreateDataAsset(typeName);
     if (asset == nullptr) {
-        return Fail<DataAsset>(cache.FailedAssets, path, file + ": unknown data asset type \"" + typeName + "\"",
-                               error);
+        return Fail<DataAsset>(cache.FailedAssets, path,
+                               file + ": unknown data asset type \"" + typeName + "\"", error);
     }
     asset->_resourcePath = path;
     asset->_name = LastSegment(path);
@@ -133,7 +138,8 @@ std::shared_ptr<ObjectTemplate> Resources::LoadTemplate(const std::string& rawPa
         return Fail<ObjectTemplate>(cache.FailedTemplates, path, {}, error);
     }
     if (path.empty()) {
-        return Fail<ObjectTemplate>(cache.FailedTemplates, path, "an empty resource path names no template", error);
+        return Fail<ObjectTemplate>(cache.FailedTemplates, path, "an empty resource path names no template",
+                                    error);
     }
     const std::string file = FileOf(path);
     std::string text;
@@ -158,8 +164,9 @@ std::vector<std::string> Resources::ListFolder(const std::string& rawFolder) {
     }
     const std::string relative = folder.empty() ? std::string("Resources") : "Resources/" + folder;
     const fs::path relativePath(folder);
-    const bool outside = relativePath.is_absolute() ||
-                         std::any_of(relativePath.begin(), relativePath.end(), [](const fs::path& p) { return p == ".."; });
+    const bool outside =
+        relativePath.is_absolute() ||
+        std::any_of(relativePath.begin(), relativePath.end(), [](const fs::path& p) { return p == ".."; });
     std::error_code ec;
     const fs::path dir = Assets::PathOf(relative);
     if (outside || !fs::is_directory(dir, ec)) {

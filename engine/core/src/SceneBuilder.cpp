@@ -22,7 +22,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string ObjectPrefix(const std::string& file, const std::string& id) {
     return file + ": object " + Quoted(id) + ": ";
@@ -62,12 +64,12 @@ public:
 
     // The objects of one file: the scene's, or one placed copy of a template.
     struct Unit {
-        std::string File;            // for messages, relative to the assets root
-        std::string Prefix;          // "" for the file being built; "<placement id>/" for a copy
-        const Unit* Outer = nullptr;  // where references look next
+        std::string File;                        // for messages, relative to the assets root
+        std::string Prefix;                      // "" for the file being built; "<placement id>/" for a copy
+        const Unit* Outer = nullptr;             // where references look next
         std::vector<std::string> TemplateChain;  // the templates being copied around this one
         int Depth = 0;
-        std::string PlacedAs;  // the placement's id in Outer's file, for a copy
+        std::string PlacedAs;                                // the placement's id in Outer's file, for a copy
         std::unordered_map<std::string, GameObject*> Local;  // by the ids as written in File
     };
 
@@ -189,7 +191,7 @@ private:
             auto [id, typeName] = SplitLast(target);
             GameObject* object = id.empty() ? nullptr : Find(id);
             if (object == nullptr) {
-                reason = "no object with id " + Quoted(target) + " for \"#" + std::string(target) + "\"";
+                reason = "no object with id " + Quoted(target);
                 return nullptr;
             }
             Component* component = FindComponentByTypeName(*object, typeName);
@@ -198,7 +200,8 @@ private:
                 return nullptr;
             }
             if (!type.Accepts(component)) {
-                reason = "\"#" + std::string(target) + "\" is a " + std::string(typeName) + ", not a " + wanted;
+                reason =
+                    "\"#" + std::string(target) + "\" is a " + std::string(typeName) + ", not a " + wanted;
                 return nullptr;
             }
             return component;
@@ -235,8 +238,8 @@ private:
         for (const ComponentDef& componentDef : def.Components) {
             std::unique_ptr<Component> component = TypeRegistry::CreateComponent(componentDef.Type);
             if (component == nullptr) {
-                error = ObjectPrefix(unit.File, def.Id) + "unknown component type " + Quoted(componentDef.Type) +
-                        PlacedBy(unit);
+                error = ObjectPrefix(unit.File, def.Id) + "unknown component type " +
+                        Quoted(componentDef.Type) + PlacedBy(unit);
                 return nullptr;
             }
             Component* raw = component.get();
@@ -253,7 +256,8 @@ private:
     GameObject* PlaceTemplate(const ObjectDef& def, Unit& unit, std::string& error) {
         const std::string& path = def.Template.ResourcePath;
         const std::string prefix = ObjectPrefix(unit.File, def.Id);
-        if (std::find(unit.TemplateChain.begin(), unit.TemplateChain.end(), path) != unit.TemplateChain.end()) {
+        if (std::find(unit.TemplateChain.begin(), unit.TemplateChain.end(), path) !=
+            unit.TemplateChain.end()) {
             error = prefix + "template " + Quoted(path) + " includes itself" + PlacedBy(unit);
             return nullptr;
         }
@@ -306,8 +310,8 @@ private:
     }
 
     // Nothing has woken yet, so switching a Behaviour off here runs no OnDisable.
-    static bool SetEnabled(Component& component, bool enabled, std::string_view typeName, const std::string& file,
-                           const std::string& id, std::string& error) {
+    static bool SetEnabled(Component& component, bool enabled, std::string_view typeName,
+                           const std::string& file, const std::string& id, std::string& error) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
             behaviour->SetEnabled(enabled);
             return true;
@@ -357,10 +361,12 @@ private:
             }
             if (auto enabled = fields.find("enabled"); enabled != fields.end()) {
                 if (!enabled->is_boolean()) {
-                    error = prefix + key + ".enabled: expected true or false, got " + ContentParser::Describe(*enabled);
+                    error = prefix + key + ".enabled: expected true or false, got " +
+                            ContentParser::Describe(*enabled);
                     return false;
                 }
-                if (!SetEnabled(*component, enabled->get<bool>(), key, pending.Outer->File, entry.Id, error)) {
+                if (!SetEnabled(*component, enabled->get<bool>(), key, pending.Outer->File, entry.Id,
+                                error)) {
                     return false;
                 }
             }
@@ -454,8 +460,8 @@ bool SceneBuilder::CheckComponentTypes(const std::vector<ObjectDef>& objects, co
         for (const auto& [key, fields] : def.Template.Overrides.items()) {
             std::string_view typeName = SplitLast(key).second;
             if (!IsComponentTypeName(typeName)) {
-                error = ObjectPrefix(file, def.Id) + "overrides " + Quoted(key) + ": unknown component type " +
-                        Quoted(typeName);
+                error = ObjectPrefix(file, def.Id) + "overrides " + Quoted(key) +
+                        ": unknown component type " + Quoted(typeName);
                 return false;
             }
         }
@@ -478,6 +484,8 @@ void SceneBuilder::DiscardObjects(Scene& scene, const std::vector<GameObject*>& 
     removed.clear();
 }
 
-void SceneBuilder::SetSceneName(Scene& scene, const std::string& name) { scene._name = name; }
+void SceneBuilder::SetSceneName(Scene& scene, const std::string& name) {
+    scene._name = name;
+}
 
 }  // namespace engine
