@@ -34,6 +34,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_option("--frame-time", o.FrameTime, "Seconds per frame in headless runs (default 1/60)")
         ->check(CLI::Range(0.0001f, 1.0f));
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
+    cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", o.RecordFile, "Record this run's input to a file (replay it with --input)");
     cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");
 
     try {

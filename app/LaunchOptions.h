@@ -18,6 +18,8 @@ struct LaunchOptions {
     std::optional<double> Seconds;
     float FrameTime = 1.0f / 60.0f;
     std::string StateOut;
+    std::string InputFile;      // play this recorded input instead of the devices
+    std::string RecordFile;     // write the input of this run here
     bool InMemoryPrefs = false;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateReport.h"
+#include "engine/input/InputEngineSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -58,6 +60,13 @@ int main(int argc, char** argv) {
         engine::PlayerPrefs::Open(options.DataDir);
     }
 
+    if (!options.InputFile.empty() && !engine::InputSystem::StartPlayback(options.InputFile)) {
+        return 2;  // the reason is logged with the file and line
+    }
+    if (!options.RecordFile.empty() && !engine::InputSystem::StartRecording(options.RecordFile)) {
+        return 2;
+    }
+
     engine::RuntimeOptions runtime;
     runtime.AssetsRoot = options.AssetsDir.empty() ? engine::Assets::FindDefaultRoot(argv[0]) : options.AssetsDir;
     runtime.Seed = options.Seed;
@@ -69,12 +78,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    engine::InputEngineSystem input;
+    engine::Runtime::AddSystem(&input);
+
     int code = RunHeadless(options);
 
     if (!options.StateOut.empty() && !engine::StateReport::WriteTo(options.StateOut)) {
         code = 1;
     }
     engine::Runtime::Shutdown();
+    engine::InputSystem::StopRecording();
     engine::PlayerPrefs::Close();
     return code;
 }

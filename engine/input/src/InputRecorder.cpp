@@ -1,0 +1,54 @@
+#include "engine/input/InputRecorder.h"
+
+#include "engine/core/Debug.h"
+#include "engine/input/InputRecording.h"
+
+namespace engine {
+
+InputRecorder::~InputRecorder() {
+    Close();
+}
+
+bool InputRecorder::Open(const std::string& path) {
+    Close();
+    _file = std::fopen(path.c_str(), "wb");
+    if (_file == nullptr) {
+        Debug::LogError(path + ": cannot create the input recording");
+        return false;
+    }
+    _path = path;
+    _failed = false;
+    const std::string header = std::string(InputRecording::Header) + "\n";
+    std::fwrite(header.data(), 1, header.size(), _file);
+    Flush();
+    return true;
+}
+
+void InputRecorder::Write(const InputEvent& event) {
+    if (_file == nullptr) {
+        return;
+    }
+    const std::string line = InputRecording::FormatLine(event) + "\n";
+    std::fwrite(line.data(), 1, line.size(), _file);
+}
+
+void InputRecorder::Flush() {
+    if (_file == nullptr) {
+        return;
+    }
+    if ((std::fflush(_file) != 0 || std::ferror(_file) != 0) && !_failed) {
+        _failed = true;
+        Debug::LogError(_path + ": writing the input recording failed; it may be incomplete");
+    }
+}
+
+void InputRecorder::Close() {
+    if (_file == nullptr) {
+        return;
+    }
+    Flush();
+    std::fclose(_file);
+    _file = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/input/InputRecording.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "ControlTable.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+            ++i;
+        }
+        if (i > start) {
+            fields.push_back(line.substr(start, i - start));
+        }
+    }
+    return fields;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+void AppendNumber(std::string& out, float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, error == std::errc{} ? end : buffer);
+}
+
+// Reads one event line; an empty string back means it is good, else the reason it is not.
+std::string ParseEvent(std::string_view line, InputEvent& event) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() < 3) {
+        return "expected '<frame> <device> <control> <value...>'";
+    }
+    if (!ParseNumber(fields[0], event.Frame)) {
+        return "frame '" + std::string(fields[0]) + "' is not a whole number of zero or more";
+    }
+    const std::optional<InputDeviceKind> device = ParseRecordingName(fields[1]);
+    if (!device) {
+        return "unknown device '" + std::string(fields[1]) + "' (expected keyboard, mouse, gamepad or touch)";
+    }
+    event.Device = *device;
+    std::size_t valueStart = 3;
+    int valueCount = 0;
+    detail::ControlKind kind = detail::ControlKind::Position;
+    if (*device == InputDeviceKind::Touchscreen) {
+        if (fields.size() < 4) {
+            return "expected '<frame> touch <finger> <down|move|up|cancel> <x> <y>'";
+        }
+        if (!ParseNumber(fields[2], event.Finger)) {
+            return "finger '" + std::string(fields[2]) + "' is not a whole number";
+        }
+        event.Control = std::string(fields[3]);
+        if (event.Control != "down" && event.Control != "move" && event.Control != "up" &&
+            event.Control != "cancel") {
+            return "unknown touch event '" + event.Control + "' (expected down, move, up or cancel)";
+        }
+        valueStart = 4;
+        valueCount = 2;
+    } else {
+        event.Control = std::string(fields[2]);
+        const int control = detail::FindControl(*device, event.Control);
+        if (control < 0) {
+            return "the " + std::string(fields[1]) + " has no control '" + event.Control + "'";
+        }
+        kind = detail::ControlsOf(*device)[static_cast<std::size_t>(control)].Kind;
+        valueCount = detail::ValueCount(kind);
+        if (valueCount == 0) {
+            return "control '" + event.Control + "' is derived from other controls and cannot be recorded";
+        }
+    }
+    if (fields.size() != valueStart + static_cast<std::size_t>(valueCount)) {
+        return "control '" + event.Control + "' takes " + std::to_string(valueCount) + " value" +
+               (valueCount == 1 ? "" : "s") + ", found " + std::to_string(fields.size() - valueStart);
+    }
+    float values[2] = {0, 0};
+    for (int i = 0; i < valueCount; ++i) {
+        const std::string_view text = fields[valueStart + static_cast<std::size_t>(i)];
+        if (!ParseNumber(text, values[i]) || !std::isfinite(values[i])) {
+            return "value '" + std::string(text) + "' is not a finite number";
+        }
+    }
+    event.Value = {values[0], values[1]};
+    const bool isUnit = kind == detail::ControlKind::Button || kind == detail::ControlKind::Axis;
+    if (isUnit && (values[0] < 0 || values[0] > 1)) {
+        return "value of '" + event.Control + "' must lie in 0..1";
+    }
+    if (kind == detail::ControlKind::Stick && (std::fabs(values[0]) > 1 || std::fabs(values[1]) > 1)) {
+        return "stick axes of '" + event.Control + "' must lie in -1..1";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string_view sourceName,
+                                                    std::string* error) {
+    auto refuse = [&](std::size_t lineNumber, const std::string& reason) -> std::optional<InputRecording> {
+        const std::string message =
+            std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + reason;
+        Debug::LogError(message);
+        if (error != nullptr) {
+            *error = message;
+        }
+        return std::nullopt;
+    };
+    InputRecording recording;
+    std::size_t lineNumber = 0;
+    bool sawHeader = false;
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!sawHeader) {
+            if (line != Header) {
+                return refuse(lineNumber, "the first line must be '" + std::string(Header) + "'");
+            }
+            sawHeader = true;
+            continue;
+        }
+        if (SplitFields(line).empty() || line.find_first_not_of(" \t") == line.find('#')) {
+            continue;  // blank or comment
+        }
+        InputEvent event;
+        if (std::string reason = ParseEvent(line, event); !reason.empty()) {
+            return refuse(lineNumber, reason);
+        }
+        if (!recording.Events.empty() && event.Frame < recording.Events.back().Frame) {
+            return refuse(lineNumber, "frame " + std::to_string(event.Frame) + " comes after frame " +
+                                          std::to_string(recording.Events.back().Frame));
+        }
+        recording.Events.push_back(std::move(event));
+    }
+    if (!sawHeader) {
+        return refuse(1, "empty file; the first line must be '" + std::string(Header) + "'");
+    }
+    return recording;
+}
+
+std::optional<InputRecording> InputRecording::Load(const std::string& path, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        const std::string message = path + ": cannot open the input file";
+        Debug::LogError(message);
+        if (error != nullptr) {
+            *error = message;
+        }
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path, error);
+}
+
+std::string InputRecording::FormatLine(const InputEvent& event) {
+    std::string line = std::to_string(event.Frame);
+    line += ' ';
+    line += RecordingName(event.Device);
+    line += ' ';
+    int valueCount = 2;
+    if (event.Device == InputDeviceKind::Touchscreen) {
+        line += std::to_string(event.Finger);
+        line += ' ';
+    } else {
+        const int control = detail::FindControl(event.Device, event.Control);
+        if (control >= 0) {
+            valueCount =
+                detail::ValueCount(detail::ControlsOf(event.Device)[static_cast<std::size_t>(control)].Kind);
+        }
+    }
+    line += event.Control;
+    line += ' ';
+    AppendNumber(line, event.Value.x);
+    if (valueCount == 2) {
+        line += ' ';
+        AppendNumber(line, event.Value.y);
+    }
+    return line;
+}
+
+std::string InputRecording::ToText() const {
+    std::string text(Header);
+    text += '\n';
+    for (const InputEvent& event : Events) {
+        text += FormatLine(event);
+        text += '\n';
+    }
+    return text;
+}
+
+bool InputRecording::Save(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << ToText();
+    file.flush();
+    if (!file) {
+        Debug::LogError(path + ": cannot write the input file");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+// Recorded input files: the format, what is refused, recording live play, and replaying it exactly.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "InputTestFixture.h"
+#include "engine/input/InputRecording.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/TouchTracking.h"
+#include "engine/input/Touchscreen.h"
+
+using namespace engine;
+using peakrun::testing::InputTestFixture;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class RecordingTest : public InputTestFixture {
+protected:
+    void SetUp() override {
+        InputTestFixture::SetUp();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        Dir = std::filesystem::temp_directory_path() /
+              ("peakrun-input-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::create_directories(Dir);
+    }
+    void TearDown() override {
+        InputTestFixture::TearDown();
+        std::filesystem::remove_all(Dir);
+    }
+    std::string PathOf(const char* name) const { return (Dir / name).string(); }
+    std::filesystem::path Dir;
+};
+
+const char* kSample =
+    "# peakrun input v1\n"
+    "# walk right, jump, look around, touch\n"
+    "\n"
+    "1 keyboard d 1\n"
+    "3 keyboard space 1\n"
+    "3 keyboard space 0\n"
+    "4 mouse delta 2.5 -1.25\n"
+    "4 gamepad leftStick 0.3 -0.7\n"
+    "5 touch 0 down 100 200\n"
+    "6 touch 0 move 110.5 195\n"
+    "7 touch 0 up 110.5 195\n"
+    "7 gamepad rightTrigger 0.91\n"
+    "9 keyboard d 0\n"
+    "10 mouse leftButton 1\n"
+    "11 mouse position 5 5\n"
+    "12 mouse leftButton 0\n";
+
+TEST_F(RecordingTest, ParsesEveryKindOfLine) {
+    std::optional<InputRecording> recording = InputRecording::Parse(kSample, "sample.input");
+    ASSERT_TRUE(recording);
+    ASSERT_EQ(recording->Events.size(), 13u);
+    EXPECT_EQ(recording->Events[0], [] {
+        InputEvent e = InputEvent::Key("d", true);
+        e.Frame = 1;
+        return e;
+    }());
+    const InputEvent& move = recording->Events[6];
+    EXPECT_EQ(move.Device, InputDeviceKind::Touchscreen);
+    EXPECT_EQ(move.Finger, 0);
+    EXPECT_EQ(move.Control, "move");
+    EXPECT_EQ(move.Value, Vector2(110.5f, 195));
+    EXPECT_EQ(recording->Events[4].Value, Vector2(0.3f, -0.7f));
+}
+
+TEST_F(RecordingTest, SavedTextReadsBackToTheSameEvents) {
+    std::optional<InputRecording> recording = InputRecording::Parse(kSample, "sample.input");
+    ASSERT_TRUE(recording);
+    const std::string text = recording->ToText();
+    std::optional<InputRecording> again = InputRecording::Parse(text, "again.input");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Events, recording->Events);
+    EXPECT_EQ(again->ToText(), text);
+    EXPECT_NE(text.find("\n4 mouse delta 2.5 -1.25\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n3 keyboard space 1\n"), std::string::npos) << "scalars take one number";
+}
+
+struct BadFile {
+    const char* Name;
+    std::string Text;
+    std::string Expected;
+};
+
+class MalformedInputFileTest : public RecordingTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(MalformedInputFileTest, IsRefusedWithFileLineAndReason) {
+    const std::string path = PathOf("bad.input");
+    std::ofstream(path) << GetParam().Text;
+    std::string error;
+    EXPECT_FALSE(InputRecording::Load(path, &error));
+    EXPECT_EQ(error.rfind(path + ":", 0), 0u) << error;
+    EXPECT_NE(error.find(GetParam().Expected), std::string::npos) << error;
+    EXPECT_EQ(Log.ErrorCount(), 1u);
+    EXPECT_FALSE(InputSystem::StartPlayback(path));
+    EXPECT_FALSE(InputSystem::IsPlaying());
+}
+
+const std::string kHeader = "# peakrun input v1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedInputFileTest,
+    ::testing::Values(
+        BadFile{"Empty", "", ":1: empty file"},
+        BadFile{"NoHeader", "1 keyboard w 1\n", ":1: the first line must be"},
+        BadFile{"OtherVersion", "# peakrun input v2\n", ":1: the first line must be"},
+        BadFile{"NegativeFrame", kHeader + "-1 keyboard w 1\n", ":2: frame '-1'"},
+        BadFile{"FramesGoBack", kHeader + "5 keyboard w 1\n4 keyboard w 0\n",
+                ":3: frame 4 comes after frame 5"},
+        BadFile{"UnknownDevice", kHeader + "1 joystick fire 1\n", ":2: unknown device 'joystick'"},
+        BadFile{"UnknownKey", kHeader + "1 keyboard hyperspace 1\n",
+                ":2: the keyboard has no control 'hyperspace'"},
+        BadFile{"DerivedControl", kHeader + "1 gamepad dpad 1 0\n", ":2: control 'dpad' is derived"},
+        BadFile{"TooFewValues", kHeader + "1 mouse delta 3\n", ":2: control 'delta' takes 2 values, found 1"},
+        BadFile{"TooManyValues", kHeader + "1 keyboard w 1 1\n", ":2: control 'w' takes 1 value, found 2"},
+        BadFile{"NotANumber", kHeader + "1 keyboard w yes\n", ":2: value 'yes' is not a finite number"},
+        BadFile{"NotFinite", kHeader + "1 mouse delta inf 0\n", ":2: value 'inf' is not a finite number"},
+        BadFile{"ButtonOutOfRange", kHeader + "1 keyboard w 2\n", ":2: value of 'w' must lie in 0..1"},
+        BadFile{"StickOutOfRange", kHeader + "1 gamepad leftStick 0 1.5\n", ":2: stick axes"},
+        BadFile{"BadTouchEvent", kHeader + "1 touch 0 press 1 1\n", ":2: unknown touch event 'press'"},
+        BadFile{"BadFinger", kHeader + "1 touch one down 1 1\n", ":2: finger 'one'"},
+        BadFile{"ShortLine", kHeader + "1 keyboard\n", ":2: expected '<frame> <device>"}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+TEST_F(RecordingTest, MissingFileIsReportedByName) {
+    std::string error;
+    EXPECT_FALSE(InputRecording::Load(PathOf("none.input"), &error));
+    EXPECT_NE(error.find("none.input: cannot open"), std::string::npos) << error;
+}
+
+TEST_F(RecordingTest, PlaybackFeedsDevicesAtTheirFramesAndDropsLiveInput) {
+    InputSystem::StartPlayback(*InputRecording::Parse(kSample, "sample.input"));
+    Frame(Key("q", true));
+    EXPECT_TRUE(Keyboard::Current().IsPressed("d"));
+    EXPECT_FALSE(Keyboard::Current().IsPressed("q")) << "live input is dropped while playing";
+    Frame();
+    EXPECT_FALSE(Keyboard::Current().IsPressed("space"));
+    Frame();
+    EXPECT_TRUE(Keyboard::Current().WasPressedThisFrame("space"));
+    Frame();
+    EXPECT_TRUE(Keyboard::Current().WasReleasedThisFrame("space"));
+    EXPECT_FALSE(InputSystem::IsPlaybackFinished());
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    EXPECT_FALSE(Keyboard::Current().IsPressed("d"));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(InputSystem::IsPlaybackFinished());
+}
+
+TEST_F(RecordingTest, PlayingAFileAndRecordingItAgainWritesTheSameFile) {
+    const std::string original = PathOf("original.input");
+    {
+        std::ofstream file(original);
+        file << InputRecording::Parse(kSample, "sample")->ToText();  // the recorder's own form
+    }
+    const std::string copy = PathOf("copy.input");
+    ASSERT_TRUE(InputSystem::StartPlayback(original));
+    ASSERT_TRUE(InputSystem::StartRecording(copy));
+    TouchTracking::EnableMouseSimulation();  // made touches are not written: they come back on replay
+    for (int i = 0; i < 14; ++i) {
+        Frame();
+    }
+    InputSystem::StopRecording();
+    EXPECT_EQ(ReadAll(copy), ReadAll(original));
+}
+
+TEST_F(RecordingTest, RecordingLivePlayAndReplayingItGivesTheSameActionValuesEveryFrame) {
+    const std::string json = MapJson(
+        Action("Move", "Value", true) + "," + Action("Jump", "Button") + "," + Action("Look", "Value", true),
+        Binding("Move", "<Gamepad>/leftStick") + "," + Wasd("Move") + "," +
+            Binding("Jump", "<Keyboard>/space") + "," + Binding("Jump", "<Gamepad>/buttonNorth") + "," +
+            Binding("Look", "<Mouse>/delta") + "," + Binding("Look", "<Touchscreen>/primaryTouch/delta"));
+    const std::string path = PathOf("live.input");
+
+    auto play = [&](bool live) {
+        auto asset = Load(json);
+        asset->Enable();
+        InputAction& move = asset->FindActionOrThrow("Move");
+        InputAction& jump = asset->FindActionOrThrow("Jump");
+        InputAction& look = asset->FindActionOrThrow("Look");
+        std::vector<std::string> trace;
+        int jumps = 0;
+        jump.Started().Add([&](const InputAction::CallbackContext&) { ++jumps; });
+        for (int frame = 0; frame < 40; ++frame) {
+            if (live) {
+                // A pseudo-random mix of keys, stick, buttons, mouse and touch, with taps inside a frame.
+                const unsigned r = (static_cast<unsigned>(frame) * 2654435761u) >> 7;
+                if (r % 3 == 0)
+                    InputSystem::Queue(InputEvent::Key(std::string(1, "wasd"[r % 4]), r % 5 != 0));
+                if (r % 4 == 1)
+                    InputSystem::Queue(Stick("leftStick", {(r % 7) / 7.0f, -(r % 3) / 3.0f}));
+                if (r % 5 == 2) {
+                    InputSystem::Queue(Key("space", true));
+                    InputSystem::Queue(Key("space", false));
+                }
+                if (r % 6 == 3)
+                    InputSystem::Queue(Pad("buttonNorth", (r % 10) / 10.0f));
+                if (r % 2 == 0)
+                    InputSystem::Queue(MouseVector("delta", {(r % 9) - 4.0f, (r % 5) * 0.37f}));
+                if (frame == 10)
+                    InputSystem::Queue(Finger(0, "down", {10, 10}));
+                if (frame > 10 && frame < 20)
+                    InputSystem::Queue(Finger(0, "move", {10.0f + frame, 10.0f}));
+                if (frame == 20)
+                    InputSystem::Queue(Finger(0, "up", {30, 10}));
+            }
+            Frame();
+            const Vector2 m = move.ReadValue<Vector2>();
+            const Vector2 l = look.ReadValue<Vector2>();
+            trace.push_back(std::to_string(m.x) + "," + std::to_string(m.y) + " " +
+                            std::to_string(jump.ReadValue<float>()) + " " + std::to_string(l.x) + "," +
+                            std::to_string(l.y) + " " + std::to_string(jumps));
+        }
+        return trace;
+    };
+
+    ASSERT_TRUE(InputSystem::StartRecording(path));
+    const std::vector<std::string> livePlay = play(true);
+    InputSystem::Reset();  // closes the recording
+    FrameIndex = 0;
+    ASSERT_TRUE(InputSystem::StartPlayback(path));
+    const std::vector<std::string> replay = play(false);
+    EXPECT_EQ(replay, livePlay);
+    EXPECT_EQ(Log.ErrorCount(), 0u);
+}
+
+TEST_F(RecordingTest, UnwritableRecordingPathIsReported) {
+    EXPECT_FALSE(InputSystem::StartRecording(PathOf("no/such/dir/x.input")));
+    EXPECT_FALSE(InputSystem::IsRecording());
+    EXPECT_TRUE(Log.ContainsError("cannot create the input recording"));
+}
+
+}  // namespace
