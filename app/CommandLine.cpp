@@ -38,6 +38,21 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--record", o.RecordFile, "Record this run's input to a file (replay it with --input)");
     cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");
+    auto* level = cli.add_option("--level",
+                                 "Enter level N right after start-up instead of the saved choice "
+                                 "(0: the lobby)")
+                      ->type_name("N")
+                      ->check(CLI::NonNegativeNumber);
+
+    CLI::App* prefs = cli.add_subcommand("prefs", "Back up or restore the save (every key of the preferences store)");
+    prefs->require_subcommand(1);
+    prefs->fallthrough();
+    CLI::App* exportPrefs = prefs->add_subcommand("export", "Write the whole save to FILE as JSON");
+    exportPrefs->fallthrough();
+    exportPrefs->add_option("FILE", o.PrefsFile, "File to write")->required();
+    CLI::App* importPrefs = prefs->add_subcommand("import", "Replace the whole save with the one in FILE");
+    importPrefs->fallthrough();
+    importPrefs->add_option("FILE", o.PrefsFile, "File to read")->required()->check(CLI::ExistingFile);
 
     try {
         cli.parse(argc, argv);
@@ -52,12 +67,20 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         outcome.ExitCode = 2;
         return outcome;
     }
+    if (exportPrefs->parsed()) {
+        o.Prefs = PrefsCommand::Export;
+    } else if (importPrefs->parsed()) {
+        o.Prefs = PrefsCommand::Import;
+    }
     o.Display = headless ? DisplayMode::Headless : offscreen ? DisplayMode::Offscreen : DisplayMode::Window;
     if (*frames) {
         o.Frames = frames->as<std::uint64_t>();
     }
     if (*seconds) {
         o.Seconds = seconds->as<double>();
+    }
+    if (*level) {
+        o.Level = level->as<int>();
     }
     if (o.DataDir.empty()) {
         o.DataDir = DefaultDataDir();

@@ -9,6 +9,9 @@ namespace app {
 
 enum class DisplayMode { Window, Offscreen, Headless };
 
+// `peakrun prefs export FILE` / `peakrun prefs import FILE`: the save as a JSON file.
+enum class PrefsCommand { None, Export, Import };
+
 struct LaunchOptions {
     DisplayMode Display = DisplayMode::Window;
     std::string DataDir;        // empty: $XDG_DATA_HOME/peakrun
@@ -18,9 +21,13 @@ struct LaunchOptions {
     std::optional<double> Seconds;
     float FrameTime = 1.0f / 60.0f;
     std::string StateOut;
+    PrefsCommand Prefs = PrefsCommand::None;
+    std::string PrefsFile;
     std::string InputFile;      // play this recorded input instead of the devices
     std::string RecordFile;     // write the input of this run here
     bool InMemoryPrefs = false;
+    // Level number to enter right after start-up instead of the saved choice (0 is the lobby).
+    std::optional<int> Level;
 };
 
 }  // namespace app

@@ -13,6 +13,8 @@
 #include "engine/input/InputEngineSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "Infrastructure/GameLaunch.h"
+#include "Web/PrefsTransfer.h"
 
 namespace {
 
@@ -32,6 +34,28 @@ int RunHeadless(const app::LaunchOptions& options) {
     return 0;
 }
 
+// `peakrun prefs export|import FILE`. Refuses to work on a stand-in in-memory store: an export would
+// be empty and an import would vanish.
+int RunPrefsCommand(const app::LaunchOptions& options) {
+    engine::PlayerPrefs::Open(options.DataDir);
+    if (engine::PlayerPrefs::IsInMemory()) {
+        std::fprintf(stderr, "peakrun: the save in %s cannot be opened (see above); nothing was done\n",
+                     options.DataDir.c_str());
+        return 1;
+    }
+    std::string error;
+    const bool done = options.Prefs == app::PrefsCommand::Export ? game::ExportPrefs(options.PrefsFile, error)
+                                                                  : game::ImportPrefs(options.PrefsFile, error);
+    engine::PlayerPrefs::Close();
+    if (!done) {
+        return 1;  // the reason is logged with the file
+    }
+    std::fprintf(stderr, "peakrun: %s %s\n",
+                 options.Prefs == app::PrefsCommand::Export ? "save written to" : "save replaced from",
+                 options.PrefsFile.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +65,9 @@ int main(int argc, char** argv) {
     }
     const app::LaunchOptions& options = parsed.Options;
 
+    if (options.Prefs != app::PrefsCommand::None) {
+        return RunPrefsCommand(options);
+    }
     if (options.Display != app::DisplayMode::Headless) {
         std::fprintf(stderr,
                      "peakrun: the windowed and offscreen modes are not built yet; run with --headless\n");
@@ -66,6 +93,9 @@ int main(int argc, char** argv) {
     if (!options.RecordFile.empty() && !engine::InputSystem::StartRecording(options.RecordFile)) {
         return 2;
     }
+
+    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level});
+    game::GameLaunch::AddStateSections();
 
     engine::RuntimeOptions runtime;
     runtime.AssetsRoot = options.AssetsDir.empty() ? engine::Assets::FindDefaultRoot(argv[0]) : options.AssetsDir;

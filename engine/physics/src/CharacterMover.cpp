@@ -1,0 +1,350 @@
+#include "CharacterMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BulletMath.h"
+#include "PhysicsWorld.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kRecoveryIterations = 4;
+constexpr float kMinMotion = 1e-5f;
+// Skin overlaps shallower than this are left alone (contact noise).
+constexpr float kPenetrationSlop = 1e-4f;
+
+Vector3 Horizontal(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+// Removes the part of `motion` that runs into `normal`, and keeps it out of the planes met before
+// (along their crease when it runs into two).
+Vector3 ClipToPlanes(Vector3 motion, Vector3 normal, Vector3 (&planes)[3], int& count) {
+    const float into = Vector3::Dot(motion, normal);
+    if (into < 0.0f) {
+        motion -= normal * into;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Vector3::Dot(motion, planes[i]) < -1e-6f) {
+            Vector3 crease = Vector3::Cross(planes[i], normal);
+            const float length = crease.Magnitude();
+            if (length < 1e-5f || count >= 2) {
+                motion = Vector3::Zero();  // a corner, or two opposite walls
+            } else {
+                crease /= length;
+                motion = crease * Vector3::Dot(motion, crease);
+            }
+            break;
+        }
+    }
+    if (count < 3) {
+        planes[count++] = normal;
+    }
+    return motion;
+}
+
+}  // namespace
+
+CharacterMover::CharacterMover(PhysicsWorld& world, detail::ColliderBody& body)
+    : _world(world),
+      _body(body),
+      _controller(*body.Controller),
+      _shape(static_cast<btConvexShape*>(body.Shape.get())),
+      _radius(body.Dims.A),
+      _halfSegment(body.Dims.B * 0.5f - body.Dims.A),
+      _skin(body.Controller->SkinWidth()),
+      _stepOffset(body.Controller->StepOffset()),
+      _cosSlopeLimit(std::cos(body.Controller->SlopeLimit() * Mathf::Deg2Rad)) {
+    _filter.Self = &body;
+    _filter.SelfObject = body.Object;
+    _filter.SelfLayer = detail::LayerOf(body);
+}
+
+CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion) const {
+    Hit hit;
+    const float length = motion.Magnitude();
+    if (length < kMinMotion) {
+        return hit;
+    }
+    detail::FilteredSweepCallback callback(detail::ToBt(from), detail::ToBt(from + motion), _filter);
+    const btTransform fromTransform = detail::MakeTransform(from);
+    const btTransform toTransform = detail::MakeTransform(from + motion);
+    _world.Bullet().convexSweepTest(_shape, fromTransform, toTransform, callback);
+    if (!callback.hasHit()) {
+        return hit;
+    }
+    hit.IsHit = true;
+    hit.Distance = static_cast<float>(callback.m_closestHitFraction) * length;
+    hit.Normal = detail::FromBt(callback.m_hitNormalWorld).Normalized();
+    hit.Body = detail::BodyOf(callback.m_hitCollisionObject);
+    // The contact point from the capsule's own geometry: Bullet's reported point is unreliable for
+    // sweeps, the fraction and normal are not.
+    const Vector3 touching = from + motion * static_cast<float>(callback.m_closestHitFraction);
+    const float end = hit.Normal.y > 1e-4f ? -_halfSegment : (hit.Normal.y < -1e-4f ? _halfSegment : 0.0f);
+    hit.Point = touching + Vector3{0.0f, end, 0.0f} - hit.Normal * _radius;
+    hit.Support = hit.Normal;
+    // On a box, a contact on an edge or corner counts as standing on the most level face that meets
+    // there, so a capsule stands on a ledge's rim and lands on a step's edge. Elsewhere the contact
+    // normal is the surface.
+    if (hit.Body != nullptr && hit.Body->Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto* box = static_cast<const btBoxShape*>(hit.Body->Shape.get());
+        const btTransform& pose = hit.Body->Bullet.getWorldTransform();
+        const btVector3 local = pose.invXform(detail::ToBt(hit.Point));
+        const btVector3 half = box->getHalfExtentsWithMargin();
+        const btScalar tolerance = box->getMargin() + btScalar(0.01);
+        float bestUp = -2.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const btScalar side : {btScalar(1), btScalar(-1)}) {
+                if (std::abs(local[axis] - side * half[axis]) > tolerance) {
+                    continue;
+                }
+                btVector3 faceLocal(0, 0, 0);
+                faceLocal[axis] = side;
+                const Vector3 face = detail::FromBt(pose.getBasis() * faceLocal);
+                if (Vector3::Dot(face, hit.Normal) > 0.0f && face.y > bestUp) {
+                    bestUp = face.y;
+                    hit.Support = face;
+                }
+            }
+        }
+    }
+    return hit;
+}
+
+Vector3 CharacterMover::Slide(Vector3 position, Vector3 motion, Pass pass, PassState& state) const {
+    const Vector3 original = motion;
+    Vector3 planes[3];
+    int planeCount = 0;
+    for (int iteration = 0; iteration < kSlideIterations; ++iteration) {
+        const float length = motion.Magnitude();
+        if (length < kMinMotion) {
+            break;
+        }
+        const Hit hit = Sweep(position, motion);
+        if (!hit.IsHit) {
+            position += motion;
+            break;
+        }
+        const Vector3 direction = motion / length;
+        const float travel = std::max(0.0f, hit.Distance - _skin);
+        position += direction * travel;
+        Vector3 normal = hit.Normal;
+        bool stop = false;
+        switch (pass) {
+            case Pass::Up:
+                state.Flags |= normal.y < -1e-4f ? CollisionFlags::Above
+                                                 : (IsWalkable(normal) ? CollisionFlags::Below : CollisionFlags::Sides);
+                break;
+            case Pass::Side:
+                if (IsWalkable(normal)) {
+                    state.Flags |= CollisionFlags::Below;
+                    state.Ground = hit.Body;
+                } else {
+                    // Too steep to climb: a wall. Sliding along it must not lift the character.
+                    state.Flags |= CollisionFlags::Sides;
+                    state.HitWall = true;
+                    const Vector3 flat = Horizontal(normal);
+                    if (flat.Magnitude() > 1e-3f) {
+                        normal = flat.Normalized();
+                    }
+                }
+                break;
+            case Pass::Down:
+                if (IsWalkable(hit.Support)) {
+                    state.Flags |= CollisionFlags::Below;
+                    state.Ground = hit.Body;
+                    stop = true;  // standing: no sliding down a walkable slope
+                } else {
+                    state.Flags |= CollisionFlags::Sides;
+                }
+                break;
+            case Pass::Carry:
+                break;
+        }
+        if (stop) {
+            break;
+        }
+        motion = ClipToPlanes(direction * (length - travel), normal, planes, planeCount);
+        if (Vector3::Dot(motion, original) <= 0.0f) {
+            break;
+        }
+    }
+    return position;
+}
+
+Vector3 CharacterMover::DownPass(Vector3 position, float fall, float probe, PassState& state) const {
+    // Ground within the skin below where the fall ends counts as touched, so look that far at least.
+    const float reach = fall + std::max(probe, _skin + 1e-3f);
+    const Hit hit = Sweep(position, {0.0f, -reach, 0.0f});
+    if (!hit.IsHit) {
+        position.y -= fall;
+        return position;
+    }
+    if (hit.Distance > fall + _skin) {
+        // Only the probe reached it: snap down onto walkable ground, otherwise just fall.
+        if (IsWalkable(hit.Support)) {
+            position.y -= hit.Distance - _skin;
+            state.Flags |= CollisionFlags::Below;
+            state.Ground = hit.Body;
+        } else {
+            position.y -= fall;
+        }
+        return position;
+    }
+    const float travel = std::max(0.0f, hit.Distance - _skin);
+    position.y -= travel;
+    if (IsWalkable(hit.Support)) {
+        state.Flags |= CollisionFlags::Below;
+        state.Ground = hit.Body;
+        return position;
+    }
+    // Too steep to stand on: the rest of the fall slides down along it.
+    state.Flags |= CollisionFlags::Sides;
+    Vector3 rest{0.0f, -(fall - travel), 0.0f};
+    rest -= hit.Normal * Vector3::Dot(rest, hit.Normal);
+    return Slide(position, rest, Pass::Down, state);
+}
+
+bool CharacterMover::TryStep(Vector3 start, Vector3 horizontal, Vector3& result, PassState& state) const {
+    const Hit lift = Sweep(start, {0.0f, _stepOffset, 0.0f});
+    const float raise = lift.IsHit ? std::max(0.0f, lift.Distance - _skin) : _stepOffset;
+    if (raise < 0.01f) {
+        return false;  // no headroom
+    }
+    const Vector3 raised = start + Vector3{0.0f, raise, 0.0f};
+    PassState stepped;
+    const Vector3 moved = Slide(raised, horizontal, Pass::Side, stepped);
+    if (Horizontal(moved - raised).Magnitude() <= Horizontal(result - start).Magnitude() + 1e-4f) {
+        return false;  // lifting gains nothing
+    }
+    const Hit drop = Sweep(moved, {0.0f, -(raise + _skin + 0.01f), 0.0f});
+    if (!drop.IsHit || !IsWalkable(drop.Support)) {
+        return false;
+    }
+    // The ground under the start, taking the usual skin gap below the capsule.
+    const float groundBefore = start.y - _halfSegment - _radius - _skin;
+    if (drop.Point.y - groundBefore > _stepOffset + 1e-3f) {
+        return false;  // a step higher than the step offset
+    }
+    result = moved - Vector3{0.0f, std::max(0.0f, drop.Distance - _skin), 0.0f};
+    stepped.Flags |= CollisionFlags::Below;
+    stepped.Ground = drop.Body;
+    state = stepped;
+    return true;
+}
+
+Vector3 CharacterMover::PushOut(Vector3 position, PassState* state) const {
+    // Against the capsule grown by the skin: what comes closer than the skin is pushed back to it,
+    // so a capsule at rest keeps its gap however the sweeps left it.
+    btCollisionShape* real = _body.Bullet.getCollisionShape();
+    _body.Bullet.setCollisionShape(&PhysicsWorld::SkinShape(_body, _skin));
+    for (int iteration = 0; iteration < kRecoveryIterations; ++iteration) {
+        _body.Bullet.setWorldTransform(detail::MakeTransform(position));
+        detail::OverlapCallback callback(&_body.Bullet, _filter);
+        _world.Bullet().contactTest(&_body.Bullet, callback);
+        std::sort(callback.Hits.begin(), callback.Hits.end(),
+                  [](const auto& a, const auto& b) { return a.Distance < b.Distance; });
+        // Deepest first; each later contact only adds what the push so far leaves (two floor boxes
+        // under one capsule must not push it up twice).
+        Vector3 push;
+        for (const auto& found : callback.Hits) {
+            if (found.Distance > -kPenetrationSlop) {
+                continue;
+            }
+            const Vector3 normal = detail::FromBt(found.Normal).Normalized();
+            const float need = static_cast<float>(-found.Distance) - Vector3::Dot(push, normal);
+            if (need > 0.0f) {
+                push += normal * need;
+            }
+            if (state != nullptr && IsWalkable(normal)) {
+                state->Flags |= CollisionFlags::Below;
+                state->Ground = found.Body;
+            }
+        }
+        if (push.SqrMagnitude() < 1e-12f) {
+            break;
+        }
+        position += push;
+    }
+    _body.Bullet.setCollisionShape(real);
+    return position;
+}
+
+void CharacterMover::Finish(Vector3 center) {
+    Transform& transform = _controller.GetTransform();
+    const Vector3 offset = PhysicsWorld::CapsuleCenter(_controller) - transform.Position();
+    transform.SetPosition(center - offset);
+    _world.PlaceCapsule(_body, center);
+}
+
+CollisionFlags CharacterMover::Move(Vector3 motion) {
+    CharacterController& controller = _controller;
+    const float distance = motion.Magnitude();
+    if (!std::isfinite(distance) || distance < controller.MinMoveDistance()) {
+        return controller._flags;
+    }
+    const Vector3 start = PhysicsWorld::CapsuleCenter(controller);
+    const bool wasGrounded = controller.IsGrounded();
+    const float rise = std::max(motion.y, 0.0f);
+    const float fall = std::max(-motion.y, 0.0f);
+    const Vector3 horizontal = Horizontal(motion);
+
+    PassState state;
+    Vector3 position = start;
+    if (rise > 0.0f) {
+        position = Slide(position, {0.0f, rise, 0.0f}, Pass::Up, state);
+    }
+    if (horizontal.Magnitude() > kMinMotion) {
+        const Vector3 sideStart = position;
+        PassState side;
+        Vector3 sided = Slide(position, horizontal, Pass::Side, side);
+        if (side.HitWall && wasGrounded && rise == 0.0f && _stepOffset > 0.0f) {
+            TryStep(sideStart, horizontal, sided, side);
+        }
+        position = sided;
+        state.Flags |= side.Flags;
+        if (side.Ground != nullptr) {
+            state.Ground = side.Ground;
+        }
+    }
+    const bool probing = rise == 0.0f && (wasGrounded || HasFlags(state.Flags, CollisionFlags::Below));
+    const float probe = probing ? std::max(_stepOffset, 2.0f * _skin) : 0.0f;
+    if (rise == 0.0f) {
+        position = DownPass(position, fall, probe, state);
+    }
+    position = PushOut(position, &state);
+    Finish(position);
+
+    controller._flags = state.Flags;
+    controller._ground = HasFlags(state.Flags, CollisionFlags::Below) && state.Ground != nullptr
+                             ? state.Ground->Owner
+                             : nullptr;
+    const float deltaTime = Time::DeltaTime();
+    controller._velocity = deltaTime > 0.0f ? (position - start) / deltaTime : Vector3::Zero();
+    return state.Flags;
+}
+
+void CharacterMover::Carry(Vector3 motion, const GameObject* carrier, const Rigidbody* carrierBody) {
+    _filter.IgnoreObject = carrier;
+    _filter.IgnoreBody = carrierBody;
+    PassState ignored;
+    const Vector3 start = PhysicsWorld::CapsuleCenter(_controller);
+    Finish(Slide(start, motion, Pass::Carry, ignored));
+    _filter.IgnoreObject = nullptr;
+    _filter.IgnoreBody = nullptr;
+}
+
+void CharacterMover::Recover() {
+    const Vector3 start = PhysicsWorld::CapsuleCenter(_controller);
+    const Vector3 position = PushOut(start, nullptr);
+    if (!(position == start)) {
+        Finish(position);
+    } else {
+        _body.Bullet.setWorldTransform(detail::MakeTransform(start));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,546 @@
+#include "PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BulletMath.h"
+#include "CharacterMover.h"
+#include "ColliderShape.h"
+#include "LayerTable.h"
+#include "QueryFilter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PhysicsWorld>& Instance() {
+    static std::unique_ptr<PhysicsWorld> world;
+    return world;
+}
+
+// Changes whenever the transform or any parent above it changes, or the chain is re-parented.
+std::uint64_t StampOf(const Transform& transform) {
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const Transform* t = &transform; t != nullptr; t = t->Parent()) {
+        hash = (hash ^ t->Version()) * kPrime;
+        hash = (hash ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t))) * kPrime;
+    }
+    return hash;
+}
+
+Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+
+float AxisOf(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+Rigidbody* RigidbodyAbove(const Collider& collider) {
+    for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
+        Rigidbody* body = t->GetGameObject().GetComponent<Rigidbody>();
+        if (body != nullptr && !body->IsDestroying()) {
+            return body;
+        }
+    }
+    return nullptr;
+}
+
+void ApplyFlags(detail::ColliderBody& body) {
+    int flags = body.Bullet.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    flags |= body.Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (body.Trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    body.Bullet.setCollisionFlags(flags);
+}
+
+// The rotation part of `q` about the world vertical (its twist), for turning a rider's facing.
+Quaternion YawOf(Quaternion q) {
+    const float length = std::sqrt(q.y * q.y + q.w * q.w);
+    if (length < 1e-6f) {
+        return Quaternion::Identity();
+    }
+    return {0.0f, q.y / length, 0.0f, q.w / length};
+}
+
+struct CandidateCollector final : btBroadphaseAabbCallback {
+    explicit CandidateCollector(std::vector<detail::ColliderBody*>& out) : Out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (detail::ColliderBody* body = detail::BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) {
+            Out.push_back(body);
+        }
+        return true;
+    }
+    std::vector<detail::ColliderBody*>& Out;
+};
+
+struct InsideCallback final : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        Inside = Inside || point.getDistance() < btScalar(0);
+        return 0;
+    }
+    bool Inside = false;
+};
+
+detail::QueryFilter QueryFilterFor(int layerMask, QueryTriggerInteraction triggers) {
+    detail::QueryFilter filter;
+    filter.LayerMask = static_cast<unsigned>(layerMask);
+    filter.Triggers = triggers == QueryTriggerInteraction::Collide;
+    return filter;
+}
+
+// The unit direction and the cut length of a query; false when it can find nothing.
+bool QueryRay(Vector3 direction, float maxDistance, Vector3& unit, float& length) {
+    if (!(direction.SqrMagnitude() > 1e-12f) || !(maxDistance > 0.0f)) {
+        return false;
+    }
+    unit = direction.Normalized();
+    length = std::min(maxDistance, Physics::MaxQueryDistance);
+    return true;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!Instance()) {
+        Instance() = std::make_unique<PhysicsWorld>();
+    }
+    return *Instance();
+}
+
+PhysicsWorld* PhysicsWorld::Existing() { return Instance().get(); }
+
+void PhysicsWorld::Destroy() { Instance().reset(); }
+
+PhysicsWorld::PhysicsWorld()
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
+      _pairCache(std::make_unique<btNullPairCache>()),
+      _broadphase(std::make_unique<btDbvtBroadphase>(_pairCache.get())),
+      _world(std::make_unique<btCollisionWorld>(_dispatcher.get(), _broadphase.get(), _configuration.get())) {
+    LayerTable::Current();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& body : _bodies) {
+        body->Owner->_body = nullptr;
+        _world->removeCollisionObject(&body->Bullet);
+    }
+    _bodies.clear();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider._body != nullptr) {
+        return;
+    }
+    auto body = std::make_unique<detail::ColliderBody>();
+    body->Owner = &collider;
+    body->Controller = dynamic_cast<CharacterController*>(&collider);
+    body->Object = &collider.GetGameObject();
+    body->Id = collider.InstanceId();
+    body->Attached = RigidbodyAbove(collider);
+    body->Static = body->Controller == nullptr && body->Attached == nullptr;
+    body->Trigger = body->Controller == nullptr && collider.IsTrigger();
+    body->Bullet.setUserPointer(body.get());
+    SyncBody(*body, true);
+    ApplyFlags(*body);
+    // The pose it enters with is where its first step measures moves from.
+    body->StepStamp = body->Stamp;
+    body->StepPosition = collider.GetTransform().Position();
+    body->StepRotation = collider.GetTransform().Rotation();
+    body->HasStepPose = true;
+    _world->addCollisionObject(&body->Bullet, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    body->Index = _bodies.size();
+    collider._body = body.get();
+    _bodies.push_back(std::move(body));
+}
+
+void PhysicsWorld::Remove(Collider& collider, bool sendExits) {
+    detail::ColliderBody* body = collider._body;
+    if (body == nullptr) {
+        return;
+    }
+    _world->removeCollisionObject(&body->Bullet);
+    collider._body = nullptr;
+    const std::uint64_t id = body->Id;
+    const std::size_t index = body->Index;
+    if (index + 1 != _bodies.size()) {
+        std::swap(_bodies[index], _bodies.back());
+        _bodies[index]->Index = index;
+    }
+    _bodies.pop_back();
+    // After the body is gone, so the callbacks see a world without it.
+    _triggers.ColliderLeft(id, sendExits);
+}
+
+void PhysicsWorld::Reshape(Collider& collider) {
+    if (detail::ColliderBody* body = collider._body) {
+        body->Trigger = body->Controller == nullptr && collider.IsTrigger();
+        ApplyFlags(*body);
+        SyncBody(*body, true);
+    }
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody& body) {
+    if (std::find(_rigidbodies.begin(), _rigidbodies.end(), &body) == _rigidbodies.end()) {
+        _rigidbodies.push_back(&body);
+    }
+    _attachmentsDirty = true;
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
+    std::erase(_rigidbodies, &body);
+    for (auto& collider : _bodies) {
+        if (collider->Attached == &body) {
+            collider->Attached = nullptr;
+        }
+    }
+    _attachmentsDirty = true;
+}
+
+void PhysicsWorld::RefreshAttachments() {
+    _attachmentsDirty = false;
+    for (auto& body : _bodies) {
+        body->Attached = RigidbodyAbove(*body->Owner);
+        const bool isStatic = body->Controller == nullptr && body->Attached == nullptr;
+        if (isStatic != body->Static) {
+            body->Static = isStatic;
+            ApplyFlags(*body);
+        }
+    }
+}
+
+void PhysicsWorld::RebuildShape(detail::ColliderBody& body, const detail::ShapeDims& dims) {
+    std::unique_ptr<btCollisionShape> shape;
+    switch (dims.Kind) {
+        case 0: {
+            auto box = std::make_unique<btBoxShape>(btVector3(dims.A, dims.B, dims.C));
+            // Bullet keeps the margin inside the box; a box thinner than twice the margin needs less.
+            box->setMargin(std::min(btScalar(0.04), btScalar(0.5) * std::min({dims.A, dims.B, dims.C})));
+            shape = std::move(box);
+            break;
+        }
+        case 1:
+            shape = std::make_unique<btSphereShape>(dims.A);
+            break;
+        default: {
+            // Bullet's capsule height is the cylinder between the end spheres.
+            const btScalar cylinder = std::max(btScalar(0), dims.B - 2 * dims.A);
+            if (dims.Axis == 0) {
+                shape = std::make_unique<btCapsuleShapeX>(dims.A, cylinder);
+            } else if (dims.Axis == 2) {
+                shape = std::make_unique<btCapsuleShapeZ>(dims.A, cylinder);
+            } else {
+                shape = std::make_unique<btCapsuleShape>(dims.A, cylinder);
+            }
+            break;
+        }
+    }
+    body.Bullet.setCollisionShape(shape.get());
+    body.Shape = std::move(shape);
+    body.Dims = dims;
+    body.SkinShape.reset();
+}
+
+void PhysicsWorld::SyncBody(detail::ColliderBody& body, bool force) {
+    const Transform& transform = body.Object->GetTransform();
+    const std::uint64_t stamp = StampOf(transform);
+    if (!force && stamp == body.Stamp) {
+        return;
+    }
+    body.Stamp = stamp;
+    detail::ColliderShape shape;
+    body.Owner->DescribeShape(shape);
+    const Vector3 scale = Abs(transform.LossyScale());
+    const Vector3 position = transform.Position();
+    Quaternion rotation = transform.Rotation();
+    Vector3 origin = transform.TransformPoint(shape.Center);
+    constexpr float kTiny = 1e-4f;
+    detail::ShapeDims dims;
+    switch (shape.ShapeKind) {
+        case detail::ColliderShape::Kind::Box:
+            dims.Kind = 0;
+            dims.A = std::max(kTiny, std::abs(shape.Size.x) * scale.x * 0.5f);
+            dims.B = std::max(kTiny, std::abs(shape.Size.y) * scale.y * 0.5f);
+            dims.C = std::max(kTiny, std::abs(shape.Size.z) * scale.z * 0.5f);
+            break;
+        case detail::ColliderShape::Kind::Sphere:
+            dims.Kind = 1;
+            dims.A = std::max(kTiny, std::abs(shape.Radius) * std::max({scale.x, scale.y, scale.z}));
+            break;
+        case detail::ColliderShape::Kind::Capsule: {
+            dims.Kind = 2;
+            dims.Axis = shape.Upright ? 1 : std::clamp(shape.Direction, 0, 2);
+            const float along = AxisOf(scale, dims.Axis);
+            const float across = std::max(AxisOf(scale, (dims.Axis + 1) % 3), AxisOf(scale, (dims.Axis + 2) % 3));
+            dims.A = std::max(kTiny, std::abs(shape.Radius) * across);
+            dims.B = std::max(2.0f * dims.A, std::abs(shape.Height) * along);
+            if (shape.Upright) {
+                origin = position + Vector3::Scale(shape.Center, scale);
+                rotation = Quaternion::Identity();
+            }
+            break;
+        }
+    }
+    if (!body.Shape || !(dims == body.Dims)) {
+        RebuildShape(body, dims);
+    }
+    body.Offset = origin - position;
+    body.Bullet.setWorldTransform(detail::MakeTransform(origin, rotation));
+    if (body.Bullet.getBroadphaseHandle() != nullptr) {
+        _world->updateSingleAabb(&body.Bullet);
+    }
+}
+
+void PhysicsWorld::PlaceCapsule(detail::ColliderBody& body, Vector3 center) {
+    body.Bullet.setWorldTransform(detail::MakeTransform(center));
+    if (body.Bullet.getBroadphaseHandle() != nullptr) {
+        _world->updateSingleAabb(&body.Bullet);
+    }
+    body.Stamp = StampOf(body.Object->GetTransform());
+}
+
+btCollisionShape& PhysicsWorld::SkinShape(detail::ColliderBody& body, float skinWidth) {
+    if (!body.SkinShape || body.SkinShapeWidth != skinWidth) {
+        const btScalar radius = body.Dims.A + skinWidth;
+        body.SkinShape = std::make_unique<btCapsuleShape>(radius, std::max(btScalar(0), body.Dims.B - 2 * body.Dims.A));
+        body.SkinShapeWidth = skinWidth;
+    }
+    return *body.SkinShape;
+}
+
+Vector3 PhysicsWorld::CapsuleCenter(const CharacterController& controller) {
+    const Transform& transform = controller.GetTransform();
+    return transform.Position() + Vector3::Scale(controller.Center(), Abs(transform.LossyScale()));
+}
+
+void PhysicsWorld::SyncAll() {
+    for (auto& body : _bodies) {
+        SyncBody(*body, false);
+    }
+}
+
+void PhysicsWorld::DropScene(Scene& scene) { _triggers.DropScene(scene); }
+
+void PhysicsWorld::ApplyRigidbodyTargets() {
+    for (Rigidbody* body : _rigidbodies) {
+        Transform& transform = body->GetTransform();
+        if (body->_targetPosition && body->_targetRotation) {
+            transform.SetPositionAndRotation(*body->_targetPosition, *body->_targetRotation);
+        } else if (body->_targetPosition) {
+            transform.SetPosition(*body->_targetPosition);
+        } else if (body->_targetRotation) {
+            transform.SetRotation(*body->_targetRotation);
+        }
+        body->_targetPosition.reset();
+        body->_targetRotation.reset();
+    }
+}
+
+void PhysicsWorld::MeasureRigidbodies(float fixedDeltaTime) {
+    for (Rigidbody* body : _rigidbodies) {
+        const Vector3 position = body->Position();
+        const Quaternion rotation = body->Rotation();
+        if (body->_hasLastPose && fixedDeltaTime > 0.0f) {
+            body->_velocity = (position - body->_lastPosition) / fixedDeltaTime;
+            Quaternion delta = (rotation * Quaternion::Inverse(body->_lastRotation)).Normalized();
+            if (delta.w < 0.0f) {
+                delta = {-delta.x, -delta.y, -delta.z, -delta.w};
+            }
+            const float sinHalf = std::sqrt(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
+            if (sinHalf > 1e-7f) {
+                const float degrees = 2.0f * std::atan2(sinHalf, delta.w) * Mathf::Rad2Deg;
+                body->_angularVelocity = Vector3{delta.x, delta.y, delta.z} * (degrees / sinHalf / fixedDeltaTime);
+            } else {
+                body->_angularVelocity = Vector3::Zero();
+            }
+        }
+        body->_hasLastPose = true;
+        body->_lastPosition = position;
+        body->_lastRotation = rotation;
+    }
+}
+
+void PhysicsWorld::CarryRiders() {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        detail::ColliderBody& rider = *_bodies[i];
+        CharacterController* controller = rider.Controller;
+        if (controller == nullptr || !controller->IsGrounded()) {
+            continue;
+        }
+        Collider* ground = controller->_ground.Get();
+        detail::ColliderBody* platform = ground != nullptr ? ground->_body : nullptr;
+        if (platform == nullptr || platform == &rider || !platform->MovedThisStep) {
+            continue;
+        }
+        const Quaternion turn =
+            (platform->StepRotation * Quaternion::Inverse(platform->PreviousRotation)).Normalized();
+        const Vector3 center = CapsuleCenter(*controller);
+        const Vector3 carried = turn * (center - platform->PreviousPosition) + platform->StepPosition;
+        const Quaternion yaw = YawOf(turn);
+        const Vector3 motion = carried - center;
+        if (motion.SqrMagnitude() > 1e-12f) {
+            SyncBody(rider, false);
+            CharacterMover(*this, rider).Carry(motion, platform->Object, platform->Attached);
+        }
+        if (std::abs(yaw.y) > 1e-7f) {
+            Transform& transform = controller->GetTransform();
+            transform.SetRotation(yaw * transform.Rotation());
+        }
+    }
+}
+
+void PhysicsWorld::GatherTriggerContacts() {
+    _triggers.BeginStep();
+    const LayerTable& layers = LayerTable::Loaded();
+    std::vector<detail::ColliderBody*> candidates;
+    for (auto& owned : _bodies) {
+        detail::ColliderBody& mover = *owned;
+        if (mover.Static) {
+            continue;
+        }
+        btVector3 low;
+        btVector3 high;
+        mover.Bullet.getCollisionShape()->getAabb(mover.Bullet.getWorldTransform(), low, high);
+        candidates.clear();
+        CandidateCollector collector(candidates);
+        _broadphase->aabbTest(low, high, collector);
+        const int moverLayer = detail::LayerOf(mover);
+        for (detail::ColliderBody* other : candidates) {
+            if (other == &mover || (!mover.Trigger && !other->Trigger)) {
+                continue;
+            }
+            if (!other->Static && other->Id < mover.Id) {
+                continue;  // two movers: the pair is looked at from the older one
+            }
+            if (other->Object == mover.Object || (other->Attached != nullptr && other->Attached == mover.Attached)) {
+                continue;
+            }
+            if (!layers.Collides(moverLayer, detail::LayerOf(*other))) {
+                continue;
+            }
+            InsideCallback inside;
+            _world->contactPairTest(&mover.Bullet, &other->Bullet, inside);
+            if (inside.Inside) {
+                _triggers.Touch(mover, *other);
+            }
+        }
+    }
+    _triggers.EndStep();
+}
+
+void PhysicsWorld::Step(float fixedDeltaTime) {
+    LayerTable::Current();
+    if (_attachmentsDirty) {
+        RefreshAttachments();
+    }
+    ApplyRigidbodyTargets();
+    for (auto& owned : _bodies) {
+        detail::ColliderBody& body = *owned;
+        SyncBody(body, false);
+        body.MovedThisStep = false;
+        if (body.Stamp != body.StepStamp || !body.HasStepPose) {
+            const Transform& transform = body.Object->GetTransform();
+            const Vector3 position = transform.Position();
+            const Quaternion rotation = transform.Rotation();
+            if (body.HasStepPose && (!(position == body.StepPosition) || !(rotation == body.StepRotation))) {
+                body.MovedThisStep = true;
+                body.PreviousPosition = body.StepPosition;
+                body.PreviousRotation = body.StepRotation;
+            }
+            body.StepPosition = position;
+            body.StepRotation = rotation;
+            body.StepStamp = body.Stamp;
+            body.HasStepPose = true;
+        }
+    }
+    MeasureRigidbodies(fixedDeltaTime);
+    CarryRiders();
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        if (_bodies[i]->Controller != nullptr) {
+            SyncBody(*_bodies[i], false);
+            CharacterMover(*this, *_bodies[i]).Recover();
+        }
+    }
+    GatherTriggerContacts();
+}
+
+CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motion) {
+    detail::ColliderBody* body = controller._body;
+    if (body == nullptr) {
+        return CollisionFlags::None;
+    }
+    SyncBody(*body, false);
+    return CharacterMover(*this, *body).Move(motion);
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers, RaycastHit& hit) {
+    Vector3 unit;
+    float length = 0.0f;
+    if (!QueryRay(direction, maxDistance, unit, length)) {
+        return false;
+    }
+    const btVector3 from = detail::ToBt(origin);
+    const btVector3 to = detail::ToBt(origin + unit * length);
+    detail::FilteredRayCallback callback(from, to, QueryFilterFor(layerMask, triggers));
+    _world->rayTest(from, to, callback);
+    if (!callback.hasHit()) {
+        return false;
+    }
+    hit.Point = detail::FromBt(callback.m_hitPointWorld);
+    hit.Normal = detail::FromBt(callback.m_hitNormalWorld).Normalized();
+    hit.Distance = static_cast<float>(callback.m_closestHitFraction) * length;
+    hit.Collider = detail::BodyOf(callback.m_collisionObject)->Owner;
+    return true;
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers, RaycastHit& hit) {
+    Vector3 unit;
+    float length = 0.0f;
+    if (!QueryRay(direction, maxDistance, unit, length) || !(radius > 0.0f)) {
+        return false;
+    }
+    btSphereShape sphere(radius);
+    const btVector3 from = detail::ToBt(origin);
+    const btVector3 to = detail::ToBt(origin + unit * length);
+    detail::FilteredSweepCallback callback(from, to, QueryFilterFor(layerMask, triggers));
+    _world->convexSweepTest(&sphere, detail::MakeTransform(origin), detail::MakeTransform(origin + unit * length),
+                            callback);
+    if (!callback.hasHit()) {
+        return false;
+    }
+    hit.Distance = static_cast<float>(callback.m_closestHitFraction) * length;
+    hit.Normal = detail::FromBt(callback.m_hitNormalWorld).Normalized();
+    hit.Point = origin + unit * hit.Distance - hit.Normal * radius;
+    hit.Collider = detail::BodyOf(callback.m_hitCollisionObject)->Owner;
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(btConvexShape& shape, const btTransform& transform, int layerMask,
+                                             std::size_t maxResults, QueryTriggerInteraction triggers) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(transform);
+    detail::OverlapCallback callback(&probe, QueryFilterFor(layerMask, triggers));
+    _world->contactTest(&probe, callback);
+    std::sort(callback.Hits.begin(), callback.Hits.end(),
+              [](const auto& a, const auto& b) { return a.Body->Id < b.Body->Id; });
+    std::vector<Collider*> found;
+    for (const auto& hit : callback.Hits) {
+        if (found.size() >= maxResults) {
+            break;
+        }
+        found.push_back(hit.Body->Owner);
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "UI/HUD.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+void HUD::Reflect(engine::Fields& fields) {
+    fields.Field("_timer", _timer);
+}
+
+void HUD::Initialize(bool useTimer) {
+    if (engine::GameObject* timer = _timer.Get()) {
+        timer->SetActive(useTimer);
+    }
+}
+
+PEAKRUN_REGISTER_COMPONENT(HUD);
+
+}  // namespace game

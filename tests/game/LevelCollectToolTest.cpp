@@ -1,0 +1,163 @@
+// peakrun-level collect: the built tool, run as a designer runs it, on a scene with markers and on
+// broken input. The description it writes must load as a level description again.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "StaticData/LevelStaticData.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "game/support/GameHarness.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LevelCollectToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("peakrun-collect-" + std::to_string(::getpid()));
+        fs::create_directories(_dir / "Resources" / "Static Data" / "Levels");
+        _description = _dir / "Resources" / "Static Data" / "Levels" / "Level7.json";
+        fs::copy_file(Fixture() / "Level.json", _description);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    static fs::path Fixture() { return peakrun::testing::GameTestAssets("Collect"); }
+
+    // Runs the tool without a shell; returns its exit code, its stderr in `errors`.
+    int RunTool(const std::vector<std::string>& arguments, std::string& errors) {
+        const fs::path errorFile = _dir / "stderr.txt";
+        std::vector<std::string> all = {PEAKRUN_LEVEL_TOOL};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot run " << argv[0];
+            return -1;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        errors = ReadAll(errorFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path _dir;
+    fs::path _description;
+};
+
+TEST_F(LevelCollectToolTest, CollectWritesTheMarkersWorldPlacesEmptiesSavePointsAndKeepsTheOtherFields) {
+    std::string errors;
+    ASSERT_EQ(RunTool({"collect", "--assets", Fixture().string(), (Fixture() / "Scenes/Course.json").string(),
+                       _description.string()},
+                      errors),
+              0)
+        << errors;
+
+    // Loaded back the way the game loads descriptions.
+    engine::RuntimeOptions options;
+    options.AssetsRoot = _dir.string();
+    options.BuildScenes = {"Scenes/Unused.json"};
+    options.LoadFirstScene = false;
+    ASSERT_TRUE(engine::Runtime::Boot(options));
+    std::string error;
+    auto level = engine::Resources::Load<game::LevelStaticData>("Static Data/Levels/Level7", &error);
+    ASSERT_NE(level, nullptr) << error;
+    // The marker sits at (2, 0.5, -3) under a parent at (10, 0, 0).
+    EXPECT_EQ(level->InitialHeroPosition.Position, engine::Vector3(12, 0.5f, -3));
+    EXPECT_EQ(level->InitialHeroPosition.Rotation, engine::Vector3(0, 45, 0))
+        << "rounded to a designer's value";
+    EXPECT_EQ(level->FinishBotPosition, engine::Vector3(0, 1, 80));
+    EXPECT_TRUE(level->SavePoints.empty());
+    EXPECT_EQ(level->LevelNumber, 7);
+    EXPECT_EQ(level->Name, "Cliffs");
+    EXPECT_TRUE(level->UseTimer);
+    EXPECT_EQ(level->GemsCost, 30);
+    EXPECT_EQ(level->SavePointsCount, 1) << "only the save-point list is emptied";
+    engine::Runtime::Shutdown();
+
+    // Fields keep their places, one a line.
+    const std::string text = ReadAll(_description);
+    EXPECT_LT(text.find("\"LevelNumber\""), text.find("\"Name\""));
+    EXPECT_LT(text.find("\"SavePoints\""), text.find("\"SavePointsCount\""));
+    EXPECT_NE(text.find("\"InitialHeroPosition\": {\"Position\":[12,0.5,-3],\"Rotation\":[0,45,0]}"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(LevelCollectToolTest, RunningCollectTwiceChangesNothingMore) {
+    std::string errors;
+    const std::vector<std::string> arguments = {"collect", "--assets", Fixture().string(),
+                                                (Fixture() / "Scenes/Course.json").string(),
+                                                _description.string()};
+    ASSERT_EQ(RunTool(arguments, errors), 0) << errors;
+    const std::string once = ReadAll(_description);
+    ASSERT_EQ(RunTool(arguments, errors), 0) << errors;
+    EXPECT_EQ(ReadAll(_description), once);
+}
+
+struct BadCollect {
+    const char* Name;
+    const char* Scene;        // below the fixture folder
+    const char* Description;  // text written to the description file; null keeps the good one
+    const char* Error;
+};
+
+class LevelCollectToolFailure : public LevelCollectToolTest,
+                                public ::testing::WithParamInterface<BadCollect> {};
+
+TEST_P(LevelCollectToolFailure, BadInputFailsWithOneLineAndLeavesTheDescriptionAlone) {
+    const BadCollect& bad = GetParam();
+    if (bad.Description != nullptr) {
+        std::ofstream(_description, std::ios::binary | std::ios::trunc) << bad.Description;
+    }
+    const std::string before = ReadAll(_description);
+    std::string errors;
+    EXPECT_EQ(RunTool({"collect", "--assets", Fixture().string(), (Fixture() / bad.Scene).string(),
+                       _description.string()},
+                      errors),
+              1);
+    EXPECT_NE(errors.find(bad.Error), std::string::npos) << errors;
+    EXPECT_EQ(ReadAll(_description), before);
+    EXPECT_FALSE(fs::exists(_description.string() + ".tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelCollectToolFailure,
+    ::testing::Values(BadCollect{"NoStartMarker", "Scenes/NoStart.json", nullptr, "has no InitialPoint"},
+                      BadCollect{"NoSuchScene", "Scenes/Nowhere.json", nullptr, "no scene file"},
+                      BadCollect{"NotADescription", "Scenes/Course.json", R"({"type": "AllNPCInformation"})",
+                                 "\"type\" must be \"LevelStaticData\""},
+                      BadCollect{"MalformedDescription", "Scenes/Course.json",
+                                 "{\"type\": ", "not a JSON object"}),
+    [](const ::testing::TestParamInfo<BadCollect>& param) { return std::string(param.param.Name); });
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "game/support/GameHarness.h"
+
+#include "Data/DataExtensions.h"
+#include "Data/PlayerProgress.h"
+#include "Infrastructure/Factory/GameFactory.h"
+#include "Infrastructure/Game.h"
+#include "Infrastructure/GameBootstrapper.h"
+#include "Infrastructure/GameLaunch.h"
+#include "Infrastructure/Services/AllServices.h"
+#include "Infrastructure/States/GameStateMachine.h"
+#include "Logic/GameInformation.h"
+#include "Logic/LoadingCurtain.h"
+#include "Logic/SaveLoadSystem.h"
+#include "Services/PersistentProgress/IPersistantProgressService.h"
+#include "Services/SaveLoad/SaveLoadService.h"
+#include "Web/PlayerData.h"
+#include "Web/PlayerProgressLoader.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace peakrun::testing {
+
+std::string GameTestAssets(const std::string& name) {
+    return std::string(PEAKRUN_SOURCE_DIR) + "/tests/game/assets/" + name;
+}
+
+GameHarness::GameHarness(GameHarnessOptions options)
+    : _options(std::move(options)), _log(_options.EchoLog), _runner(_options.FrameTime) {
+    if (_options.DataDir.empty()) {
+        engine::PlayerPrefs::OpenInMemory();
+    } else {
+        engine::PlayerPrefs::Open(_options.DataDir);
+    }
+    game::SaveLoadSystem::ResetForTests();
+    game::GameInformation::Reset();
+    game::GameLaunch::Configure(game::GameLaunch::Options{_options.StartLevel});
+}
+
+GameHarness::~GameHarness() {
+    Shutdown();
+    engine::PlayerPrefs::Close();
+}
+
+bool GameHarness::Boot() {
+    engine::RuntimeOptions runtime;
+    runtime.AssetsRoot =
+        _options.AssetsRoot.empty() ? std::string(PEAKRUN_SOURCE_DIR) + "/assets" : _options.AssetsRoot;
+    runtime.Seed = _options.Seed;
+    _booted = engine::Runtime::Boot(runtime);
+    if (_booted) {
+        engine::InputSystem::Reset();
+        engine::Runtime::AddSystem(&_input);
+    }
+    return _booted;
+}
+
+void GameHarness::Shutdown() {
+    if (!_booted) {
+        return;
+    }
+    engine::Runtime::Shutdown();
+    _booted = false;
+}
+
+void GameHarness::StoreProgress(const game::PlayerProgress& progress) {
+    game::PlayerData store;
+    store.StringDictionary.Set(game::SaveLoadService::ProgressKey, game::DataExtensions::ToJson(progress));
+    StoreSaveStoreText(game::DataExtensions::ToJson(store));
+}
+
+void GameHarness::StoreSaveStoreText(const std::string& json) {
+    engine::PlayerPrefs::SetString(game::PlayerProgressLoader::PlayerProgressLoaderKey, json);
+}
+
+void GameHarness::RunFrames(std::uint64_t frames) {
+    _runner.RunFrames(frames);
+}
+
+void GameHarness::RunSeconds(double seconds) {
+    _runner.RunSeconds(seconds);
+}
+
+bool GameHarness::RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames) {
+    return _runner.RunUntil(done, maxFrames);
+}
+
+bool GameHarness::RunUntilPlaying(std::uint64_t maxFrames) {
+    return RunUntil(
+        [this] {
+            if (ActiveStateName() != "GameLoopState") {
+                return false;
+            }
+            for (float y : CurtainScalesY()) {
+                if (y != 0.0f) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        maxFrames);
+}
+
+int GameHarness::ActiveBuildIndex() const {
+    return engine::SceneManager::ActiveScene().BuildIndex();
+}
+
+std::string GameHarness::ActiveStateName() const {
+    game::GameStateMachine* machine = StateMachine();
+    return machine == nullptr ? std::string() : machine->ActiveStateName();
+}
+
+std::vector<engine::GameObject*> GameHarness::FindAll(const std::string& name) const {
+    std::vector<engine::GameObject*> found;
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
+        for (engine::GameObject* object : scene->AllGameObjects()) {
+            if (object->Name() == name && !object->IsDestroying()) {
+                found.push_back(object);
+            }
+        }
+    }
+    return found;
+}
+
+engine::GameObject* GameHarness::Find(const std::string& name) const {
+    std::vector<engine::GameObject*> found = FindAll(name);
+    return found.empty() ? nullptr : found.front();
+}
+
+bool GameHarness::IsInKeptScene(const engine::GameObject& object) const {
+    return object.GetScene() == &engine::SceneManager::KeptScene();
+}
+
+game::GameBootstrapper* GameHarness::Bootstrapper() const {
+    return FindComponent<game::GameBootstrapper>();
+}
+
+game::GameStateMachine* GameHarness::StateMachine() const {
+    game::GameBootstrapper* bootstrapper = Bootstrapper();
+    if (bootstrapper == nullptr || bootstrapper->GetGame() == nullptr) {
+        return nullptr;
+    }
+    return bootstrapper->GetGame()->StateMachine.get();
+}
+
+game::GameFactory* GameHarness::Factory() const {
+    return dynamic_cast<game::GameFactory*>(game::AllServices::Container().Single<game::IGameFactory>());
+}
+
+game::IPersistantProgressService* GameHarness::ProgressService() const {
+    return game::AllServices::Container().Single<game::IPersistantProgressService>();
+}
+
+game::LoadingCurtain* GameHarness::Curtain() const {
+    return FindComponent<game::LoadingCurtain>();
+}
+
+std::vector<float> GameHarness::CurtainScalesY() const {
+    std::vector<float> scales;
+    if (game::LoadingCurtain* curtain = Curtain()) {
+        for (const engine::Ref<engine::Transform>& border : curtain->CurtainBorders()) {
+            if (engine::Transform* live = border.Get()) {
+                scales.push_back(live->LocalScale().y);
+            }
+        }
+    }
+    return scales;
+}
+
+std::optional<int> GameHarness::SaveInt(const std::string& key) const {
+    game::PlayerData* data = game::SaveLoadSystem::Data();
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    const int* value = data->IntDictionary.Find(key);
+    return value == nullptr ? std::nullopt : std::optional<int>(*value);
+}
+
+std::optional<std::string> GameHarness::SaveString(const std::string& key) const {
+    game::PlayerData* data = game::SaveLoadSystem::Data();
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    const std::string* value = data->StringDictionary.Find(key);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(*value);
+}
+
+std::string GameHarness::PrefsString(const std::string& key) const {
+    return engine::PlayerPrefs::GetString(key);
+}
+
+}  // namespace peakrun::testing

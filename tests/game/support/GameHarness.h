@@ -1,0 +1,114 @@
+#pragma once
+// GameHarness: boots the real game headless for scenario tests. One harness per test; each test runs
+// in its own process.
+//
+// The constructor opens a fresh preferences store (in memory, or in the given data directory) and
+// clears the game's static holders, so a test can prepare a save (StoreProgress, StoreSaveStoreText)
+// before Boot(). Boot() starts the engine on the assets folder (the repository's, or a test folder
+// with its own BuildSettings.json), with the seed and the fixed frame time of the options, and loads
+// scene 0 as the game does; nothing of the game flow runs until frames are stepped. The log is captured
+// from construction on (echo off unless asked).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputEngineSystem.h"
+
+namespace game {
+class GameBootstrapper;
+class GameFactory;
+class GameStateMachine;
+class IPersistantProgressService;
+class LoadingCurtain;
+class PlayerProgress;
+}  // namespace game
+
+namespace peakrun::testing {
+
+struct GameHarnessOptions {
+    std::string AssetsRoot;  // empty: the repository's assets/
+    std::string DataDir;     // empty: an in-memory preferences store
+    std::uint32_t Seed = 0x5EED;
+    float FrameTime = 1.0f / 60.0f;
+    std::optional<int> StartLevel;  // as --level N
+    bool EchoLog = false;
+};
+
+// A test assets folder below tests/game/assets/.
+std::string GameTestAssets(const std::string& name);
+
+class GameHarness {
+public:
+    explicit GameHarness(GameHarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // False when the engine could not start (logged).
+    bool Boot();
+    void Shutdown();
+
+    // --- Preparing a save (before Boot) ---
+    // Writes a save store holding `progress` under the loader's preferences key, as the game writes it.
+    void StoreProgress(const game::PlayerProgress& progress);
+    void StoreSaveStoreText(const std::string& json);
+
+    // --- Stepping ---
+    void RunFrames(std::uint64_t frames);
+    void RunSeconds(double seconds);
+    // Frames until `done()` holds (checked after each frame) or `maxFrames` ran; true when it held.
+    bool RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames = 600);
+    // Frames until the machine is in the game-loop state and the curtain is fully open.
+    bool RunUntilPlaying(std::uint64_t maxFrames = 600);
+    std::uint64_t FramesRun() const { return _runner.FramesRun(); }
+    float FrameTime() const { return _runner.FrameTime(); }
+
+    // --- Looking ---
+    int ActiveBuildIndex() const;
+    // "" before the game is built.
+    std::string ActiveStateName() const;
+    // The first object of that name in the active scene, then the kept one (inactive ones too).
+    engine::GameObject* Find(const std::string& name) const;
+    std::vector<engine::GameObject*> FindAll(const std::string& name) const;
+    template <class T>
+    T* FindComponent() const {
+        return engine::Object::FindObjectOfType<T>(true);
+    }
+    bool IsInKeptScene(const engine::GameObject& object) const;
+
+    game::GameBootstrapper* Bootstrapper() const;
+    // Null before the save store has loaded (frame 7).
+    game::GameStateMachine* StateMachine() const;
+    game::GameFactory* Factory() const;
+    game::IPersistantProgressService* ProgressService() const;
+    game::LoadingCurtain* Curtain() const;
+    // The vertical scale of every curtain border, in order.
+    std::vector<float> CurtainScalesY() const;
+
+    // --- Save keys (the game's save store; nullopt when the key holds nothing or no store is loaded) ---
+    std::optional<int> SaveInt(const std::string& key) const;
+    std::optional<std::string> SaveString(const std::string& key) const;
+    // The raw text the preferences store holds under `key`.
+    std::string PrefsString(const std::string& key) const;
+
+    // --- Log ---
+    const engine::LogCapture& Log() const { return _log; }
+    bool LogContains(const std::string& fragment) const { return _log.Contains(fragment); }
+    bool LogContainsError(const std::string& fragment) const { return _log.ContainsError(fragment); }
+
+private:
+    GameHarnessOptions _options;
+    engine::LogCapture _log;
+    engine::HeadlessRunner _runner;
+    engine::InputEngineSystem _input;
+    bool _booted = false;
+};
+
+}  // namespace peakrun::testing
