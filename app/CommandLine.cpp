@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -33,6 +34,13 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     frames->excludes(seconds);
     cli.add_option("--frame-time", o.FrameTime, "Seconds per frame in headless runs (default 1/60)")
         ->check(CLI::Range(0.0001f, 1.0f));
+    cli.add_option("--screenshot", o.Screenshot, "Save the last frame as a PNG (window and offscreen modes)");
+    cli.add_option("--size", "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->each([&o](const std::string& text) {
+            if (std::sscanf(text.c_str(), "%dx%d", &o.Width, &o.Height) != 2 || o.Width < 64 || o.Height < 64) {
+                throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, at least 64x64");
+            }
+        });
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices")
         ->check(CLI::ExistingFile);

@@ -21,6 +21,9 @@ struct LaunchOptions {
     std::optional<double> Seconds;
     float FrameTime = 1.0f / 60.0f;
     std::string StateOut;
+    std::string Screenshot;     // PNG of the last frame (window and offscreen modes)
+    int Width = 1280;
+    int Height = 720;
     PrefsCommand Prefs = PrefsCommand::None;
     std::string PrefsFile;
     std::string InputFile;      // play this recorded input instead of the devices

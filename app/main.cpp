@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "CommandLine.h"
+#include "WindowedRun.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
@@ -12,7 +13,9 @@
 #include "engine/core/StateReport.h"
 #include "engine/input/InputEngineSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
 #include "Web/PrefsTransfer.h"
 
@@ -68,10 +71,14 @@ int main(int argc, char** argv) {
     if (options.Prefs != app::PrefsCommand::None) {
         return RunPrefsCommand(options);
     }
+    std::unique_ptr<engine::Window> window;
     if (options.Display != app::DisplayMode::Headless) {
-        std::fprintf(stderr,
-                     "peakrun: the windowed and offscreen modes are not built yet; run with --headless\n");
-        return 3;
+        std::string error;
+        window = app::OpenWindow(options, error);
+        if (!window) {
+            std::fprintf(stderr, "peakrun: %s; run with --headless to play without a window\n", error.c_str());
+            return 3;
+        }
     }
 
     std::error_code ec;
@@ -110,8 +117,9 @@ int main(int argc, char** argv) {
 
     engine::InputEngineSystem input;
     engine::Runtime::AddSystem(&input);
+    engine::PhysicsSystem::Install();
 
-    int code = RunHeadless(options);
+    int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
 
     if (!options.StateOut.empty() && !engine::StateReport::WriteTo(options.StateOut)) {
         code = 1;

@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libstb-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  libgl1-mesa-dri libegl-mesa0
 )
 
 missing=()

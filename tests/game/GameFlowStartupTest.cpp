@@ -125,8 +125,9 @@ TEST(GameFlowStartup, StartLevelFromTheCommandLineWinsOverTheSavedChoice) {
     EXPECT_EQ(game.ActiveBuildIndex(), 3);
     ASSERT_NE(game.Factory()->CurrentLevel(), nullptr);
     EXPECT_EQ(game.Factory()->CurrentLevel()->LevelNumber, 2);
-    // The saved record is still the current one.
-    EXPECT_EQ(game.ProgressService()->Progress()->WorldData.PositionOnLevel.LevelIndex, 1);
+    // The record in memory is the stored one, not a fresh one: the level's start save point then
+    // writes level 2 into it as soon as the hero stands on it.
+    EXPECT_EQ(game.ProgressService()->Progress()->WorldData.PositionOnLevel.LevelIndex, 2);
 }
 
 TEST(GameFlowStartup, StoredRecordOfLevelTwoStartsInBuildIndexThreeWithHeroAndHud) {

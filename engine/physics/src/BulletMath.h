@@ -11,11 +11,15 @@
 
 namespace engine::detail {
 
-inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 inline Vector3 FromBt(const btVector3& v) {
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
-inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
 inline Quaternion FromBt(const btQuaternion& q) {
     return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
             static_cast<float>(q.w())};

@@ -28,7 +28,9 @@ void CharacterController::SetHeight(float height) {
     ShapeChanged();
 }
 
-void CharacterController::SetSlopeLimit(float degrees) { _slopeLimit = Mathf::Clamp(degrees, 0.0f, 90.0f); }
+void CharacterController::SetSlopeLimit(float degrees) {
+    _slopeLimit = Mathf::Clamp(degrees, 0.0f, 90.0f);
+}
 
 void CharacterController::Reflect(Fields& fields) {
     // No isTrigger: a character capsule is always solid.

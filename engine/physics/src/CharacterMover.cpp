@@ -17,8 +17,12 @@ constexpr int kRecoveryIterations = 4;
 constexpr float kMinMotion = 1e-5f;
 // Skin overlaps shallower than this are left alone (contact noise).
 constexpr float kPenetrationSlop = 1e-4f;
+// How far round its end (from straight below) an edge may touch the capsule and still hold it up.
+constexpr float kEdgeFootingCos = 0.5f;
 
-Vector3 Horizontal(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 Horizontal(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 // Removes the part of `motion` that runs into `normal`, and keeps it out of the planes met before
 // (along their crease when it runs into two).
@@ -61,6 +65,35 @@ CharacterMover::CharacterMover(PhysicsWorld& world, detail::ColliderBody& body)
     _filter.Self = &body;
     _filter.SelfObject = body.Object;
     _filter.SelfLayer = detail::LayerOf(body);
+    _hasStandReference = body.Controller->IsGrounded();
+    _standReference = body.Controller->_groundHeight;
+}
+
+void CharacterMover::NoteGap(const Hit& hit, float travel, Vector3 direction) const {
+    // Stopping a skin short along the motion leaves less than a skin along the surface normal when
+    // the motion meets it at a slant (or started closer than a skin).
+    const float gap = (hit.Distance - travel) * std::abs(Vector3::Dot(direction, hit.Normal));
+    _tight = _tight || gap < _skin - 1e-3f;
+}
+
+CharacterMover::Footing CharacterMover::FootingOn(const Hit& hit) const {
+    if (IsWalkable(hit.Normal)) {
+        return Footing::Surface;
+    }
+    // The round end on the edge of a walkable face, no higher than a step above the ground stood on
+    // in the last Move, and not too far round the end: standing on a rim, or partly up a step being
+    // climbed. A higher edge (beside a step too high to climb) gives no footing.
+    if (_hasStandReference && hit.Normal.y >= kEdgeFootingCos && IsWalkable(hit.Support) &&
+        hit.SupportHeight <= _standReference + _stepOffset + 1e-3f) {
+        return Footing::Edge;
+    }
+    return Footing::None;
+}
+
+void CharacterMover::Land(PassState& state, const Hit& hit) const {
+    state.Flags |= CollisionFlags::Below;
+    state.Ground = hit.Body;
+    state.GroundHeight = hit.SupportHeight;
 }
 
 CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion) const {
@@ -86,9 +119,10 @@ CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion) const {
     const float end = hit.Normal.y > 1e-4f ? -_halfSegment : (hit.Normal.y < -1e-4f ? _halfSegment : 0.0f);
     hit.Point = touching + Vector3{0.0f, end, 0.0f} - hit.Normal * _radius;
     hit.Support = hit.Normal;
-    // On a box, a contact on an edge or corner counts as standing on the most level face that meets
-    // there, so a capsule stands on a ledge's rim and lands on a step's edge. Elsewhere the contact
-    // normal is the surface.
+    hit.SupportHeight = hit.Point.y;
+    // On a box, Support is the most level face that meets at the contact: the face itself, or one of
+    // those that form the edge or corner touched. An edge's contact normal tilts round the capsule's
+    // end; its face does not, which is what footing on a rim and landing a step go by.
     if (hit.Body != nullptr && hit.Body->Shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         const auto* box = static_cast<const btBoxShape*>(hit.Body->Shape.get());
         const btTransform& pose = hit.Body->Bullet.getWorldTransform();
@@ -107,6 +141,16 @@ CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion) const {
                 if (Vector3::Dot(face, hit.Normal) > 0.0f && face.y > bestUp) {
                     bestUp = face.y;
                     hit.Support = face;
+                    // Where the face's plane is under the contact: Bullet rounds a box's edges by its
+                    // margin, so the contact point on an edge sits lower than the face itself.
+                    btVector3 onFace(0, 0, 0);
+                    onFace[axis] = side * half[axis];
+                    const Vector3 facePoint = detail::FromBt(pose * onFace);
+                    if (face.y > 1e-3f) {
+                        hit.SupportHeight = facePoint.y - (face.x * (hit.Point.x - facePoint.x) +
+                                                           face.z * (hit.Point.z - facePoint.z)) /
+                                                              face.y;
+                    }
                 }
             }
         }
@@ -131,17 +175,18 @@ Vector3 CharacterMover::Slide(Vector3 position, Vector3 motion, Pass pass, PassS
         const Vector3 direction = motion / length;
         const float travel = std::max(0.0f, hit.Distance - _skin);
         position += direction * travel;
+        NoteGap(hit, travel, direction);
         Vector3 normal = hit.Normal;
         bool stop = false;
         switch (pass) {
             case Pass::Up:
-                state.Flags |= normal.y < -1e-4f ? CollisionFlags::Above
-                                                 : (IsWalkable(normal) ? CollisionFlags::Below : CollisionFlags::Sides);
+                state.Flags |= normal.y < -1e-4f
+                                   ? CollisionFlags::Above
+                                   : (IsWalkable(normal) ? CollisionFlags::Below : CollisionFlags::Sides);
                 break;
             case Pass::Side:
                 if (IsWalkable(normal)) {
-                    state.Flags |= CollisionFlags::Below;
-                    state.Ground = hit.Body;
+                    Land(state, hit);
                 } else {
                     // Too steep to climb: a wall. Sliding along it must not lift the character.
                     state.Flags |= CollisionFlags::Sides;
@@ -153,9 +198,8 @@ Vector3 CharacterMover::Slide(Vector3 position, Vector3 motion, Pass pass, PassS
                 }
                 break;
             case Pass::Down:
-                if (IsWalkable(hit.Support)) {
-                    state.Flags |= CollisionFlags::Below;
-                    state.Ground = hit.Body;
+                if (FootingOn(hit) != Footing::None) {
+                    Land(state, hit);
                     stop = true;  // standing: no sliding down a walkable slope
                 } else {
                     state.Flags |= CollisionFlags::Sides;
@@ -183,12 +227,17 @@ Vector3 CharacterMover::DownPass(Vector3 position, float fall, float probe, Pass
         position.y -= fall;
         return position;
     }
+    const Footing footing = FootingOn(hit);
+    if (footing == Footing::Edge) {
+        // Held by an edge: stay level rather than sink round it.
+        Land(state, hit);
+        return position;
+    }
     if (hit.Distance > fall + _skin) {
         // Only the probe reached it: snap down onto walkable ground, otherwise just fall.
-        if (IsWalkable(hit.Support)) {
+        if (footing == Footing::Surface) {
             position.y -= hit.Distance - _skin;
-            state.Flags |= CollisionFlags::Below;
-            state.Ground = hit.Body;
+            Land(state, hit);
         } else {
             position.y -= fall;
         }
@@ -196,9 +245,9 @@ Vector3 CharacterMover::DownPass(Vector3 position, float fall, float probe, Pass
     }
     const float travel = std::max(0.0f, hit.Distance - _skin);
     position.y -= travel;
-    if (IsWalkable(hit.Support)) {
-        state.Flags |= CollisionFlags::Below;
-        state.Ground = hit.Body;
+    NoteGap(hit, travel, Vector3::Down());
+    if (footing == Footing::Surface) {
+        Land(state, hit);
         return position;
     }
     // Too steep to stand on: the rest of the fall slides down along it.
@@ -209,6 +258,11 @@ Vector3 CharacterMover::DownPass(Vector3 position, float fall, float probe, Pass
 }
 
 bool CharacterMover::TryStep(Vector3 start, Vector3 horizontal, Vector3& result, PassState& state) const {
+    // The ground the step is measured from: what is under the capsule now.
+    const Hit under = Sweep(start, {0.0f, -(3.0f * _skin + 0.05f), 0.0f});
+    if (!under.IsHit || FootingOn(under) == Footing::None) {
+        return false;
+    }
     const Hit lift = Sweep(start, {0.0f, _stepOffset, 0.0f});
     const float raise = lift.IsHit ? std::max(0.0f, lift.Distance - _skin) : _stepOffset;
     if (raise < 0.01f) {
@@ -220,27 +274,27 @@ bool CharacterMover::TryStep(Vector3 start, Vector3 horizontal, Vector3& result,
     if (Horizontal(moved - raised).Magnitude() <= Horizontal(result - start).Magnitude() + 1e-4f) {
         return false;  // lifting gains nothing
     }
-    const Hit drop = Sweep(moved, {0.0f, -(raise + _skin + 0.01f), 0.0f});
-    if (!drop.IsHit || !IsWalkable(drop.Support)) {
-        return false;
+    const Hit drop = Sweep(moved, {0.0f, -(raise + 2.0f * _skin + 0.05f), 0.0f});
+    if (!drop.IsHit || !IsWalkable(drop.Support) ||
+        drop.SupportHeight - under.SupportHeight > _stepOffset + 1e-3f) {
+        return false;  // nothing to land on, too steep, or a step higher than the step offset
     }
-    // The ground under the start, taking the usual skin gap below the capsule.
-    const float groundBefore = start.y - _halfSegment - _radius - _skin;
-    if (drop.Point.y - groundBefore > _stepOffset + 1e-3f) {
-        return false;  // a step higher than the step offset
-    }
-    result = moved - Vector3{0.0f, std::max(0.0f, drop.Distance - _skin), 0.0f};
-    stepped.Flags |= CollisionFlags::Below;
-    stepped.Ground = drop.Body;
+    const float travel = std::max(0.0f, drop.Distance - _skin);
+    result = moved - Vector3{0.0f, travel, 0.0f};
+    NoteGap(drop, travel, Vector3::Down());
+    Land(stepped, drop);
     state = stepped;
     return true;
 }
 
-Vector3 CharacterMover::PushOut(Vector3 position, PassState* state) const {
-    // Against the capsule grown by the skin: what comes closer than the skin is pushed back to it,
-    // so a capsule at rest keeps its gap however the sweeps left it.
+Vector3 CharacterMover::PushOut(Vector3 position, PassState* state, bool keepSkin) const {
+    // With keepSkin, against the capsule grown by the skin: what came closer than the skin is pushed
+    // back to it, so a capsule keeps its gap however the sweeps left it. Otherwise only what
+    // overlaps the capsule itself, which on open ground is nothing at all to test.
     btCollisionShape* real = _body.Bullet.getCollisionShape();
-    _body.Bullet.setCollisionShape(&PhysicsWorld::SkinShape(_body, _skin));
+    if (keepSkin) {
+        _body.Bullet.setCollisionShape(&PhysicsWorld::SkinShape(_body, _skin));
+    }
     for (int iteration = 0; iteration < kRecoveryIterations; ++iteration) {
         _body.Bullet.setWorldTransform(detail::MakeTransform(position));
         detail::OverlapCallback callback(&_body.Bullet, _filter);
@@ -259,9 +313,10 @@ Vector3 CharacterMover::PushOut(Vector3 position, PassState* state) const {
             if (need > 0.0f) {
                 push += normal * need;
             }
-            if (state != nullptr && IsWalkable(normal)) {
+            if (state != nullptr && IsWalkable(normal) && !HasFlags(state->Flags, CollisionFlags::Below)) {
                 state->Flags |= CollisionFlags::Below;
                 state->Ground = found.Body;
+                state->GroundHeight = position.y - _halfSegment - _radius - _skin;
             }
         }
         if (push.SqrMagnitude() < 1e-12f) {
@@ -294,6 +349,7 @@ CollisionFlags CharacterMover::Move(Vector3 motion) {
 
     PassState state;
     Vector3 position = start;
+    bool stepped = false;
     if (rise > 0.0f) {
         position = Slide(position, {0.0f, rise, 0.0f}, Pass::Up, state);
     }
@@ -302,23 +358,27 @@ CollisionFlags CharacterMover::Move(Vector3 motion) {
         PassState side;
         Vector3 sided = Slide(position, horizontal, Pass::Side, side);
         if (side.HitWall && wasGrounded && rise == 0.0f && _stepOffset > 0.0f) {
-            TryStep(sideStart, horizontal, sided, side);
+            stepped = TryStep(sideStart, horizontal, sided, side);
         }
         position = sided;
         state.Flags |= side.Flags;
         if (side.Ground != nullptr) {
             state.Ground = side.Ground;
+            state.GroundHeight = side.GroundHeight;
         }
     }
     const bool probing = rise == 0.0f && (wasGrounded || HasFlags(state.Flags, CollisionFlags::Below));
     const float probe = probing ? std::max(_stepOffset, 2.0f * _skin) : 0.0f;
-    if (rise == 0.0f) {
+    // A step has just landed, perhaps on an edge further round the end than footing allows: no
+    // falling pass this time (the next Move walks on over the edge).
+    if (rise == 0.0f && !stepped) {
         position = DownPass(position, fall, probe, state);
     }
-    position = PushOut(position, &state);
+    position = PushOut(position, &state, _tight);
     Finish(position);
 
     controller._flags = state.Flags;
+    controller._groundHeight = state.GroundHeight;
     controller._ground = HasFlags(state.Flags, CollisionFlags::Below) && state.Ground != nullptr
                              ? state.Ground->Owner
                              : nullptr;
@@ -339,7 +399,7 @@ void CharacterMover::Carry(Vector3 motion, const GameObject* carrier, const Rigi
 
 void CharacterMover::Recover() {
     const Vector3 start = PhysicsWorld::CapsuleCenter(_controller);
-    const Vector3 position = PushOut(start, nullptr);
+    const Vector3 position = PushOut(start, nullptr, false);
     if (!(position == start)) {
         Finish(position);
     } else {

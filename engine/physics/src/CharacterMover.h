@@ -33,24 +33,33 @@ private:
     enum class Pass { Up, Side, Down, Carry };
     struct Hit {
         bool IsHit = false;
-        float Distance = 0.0f;  // along the sweep
-        Vector3 Normal;         // contact normal, towards the capsule
-        Vector3 Support;        // the face under the contact for standing checks (see Sweep)
-        Vector3 Point;          // contact point
+        float Distance = 0.0f;       // along the sweep
+        Vector3 Normal;              // contact normal, towards the capsule
+        Vector3 Support;             // the face under the contact for standing checks (see Sweep)
+        Vector3 Point;               // contact point
+        float SupportHeight = 0.0f;  // height of the Support face's plane under the contact
         detail::ColliderBody* Body = nullptr;
     };
     struct PassState {
         CollisionFlags Flags = CollisionFlags::None;
         bool HitWall = false;
         detail::ColliderBody* Ground = nullptr;
+        float GroundHeight = 0.0f;  // the contact point's height on Ground
     };
 
     Hit Sweep(Vector3 from, Vector3 motion) const;
     Vector3 Slide(Vector3 position, Vector3 motion, Pass pass, PassState& state) const;
     Vector3 DownPass(Vector3 position, float fall, float probe, PassState& state) const;
     bool TryStep(Vector3 start, Vector3 horizontal, Vector3& result, PassState& state) const;
-    Vector3 PushOut(Vector3 position, PassState* state) const;
+    Vector3 PushOut(Vector3 position, PassState* state, bool keepSkin) const;
+    // Records when a sweep left the capsule closer than a skin to what it hit.
+    void NoteGap(const Hit& hit, float travel, Vector3 direction) const;
     bool IsWalkable(Vector3 normal) const { return normal.y >= _cosSlopeLimit - 1e-5f; }
+    // What a hit below gives to stand on: walkable ground, an edge that holds the capsule (see the
+    // source), or nothing.
+    enum class Footing { None, Surface, Edge };
+    Footing FootingOn(const Hit& hit) const;
+    void Land(PassState& state, const Hit& hit) const;
     void Finish(Vector3 center);
 
     PhysicsWorld& _world;
@@ -62,7 +71,10 @@ private:
     float _skin;
     float _stepOffset;
     float _cosSlopeLimit;
+    bool _hasStandReference;  // the last Move was grounded, at this height
+    float _standReference;
     detail::QueryFilter _filter;
+    mutable bool _tight = false;  // some sweep left less than a skin: recover against the skin
 };
 
 }  // namespace engine

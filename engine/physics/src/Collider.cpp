@@ -3,6 +3,7 @@
 #include "BulletMath.h"
 #include "PhysicsWorld.h"
 #include "engine/core/Fields.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -32,14 +33,17 @@ void Collider::SetCenter(Vector3 center) {
 
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
-        if (Rigidbody* body = t->GetGameObject().GetComponent<Rigidbody>(); body != nullptr && !body->IsDestroying()) {
+        if (Rigidbody* body = t->GetGameObject().GetComponent<Rigidbody>();
+            body != nullptr && !body->IsDestroying()) {
             return body;
         }
     }
     return nullptr;
 }
 
-bool Collider::IsStatic() const { return AttachedRigidbody() == nullptr; }
+bool Collider::IsStatic() const {
+    return dynamic_cast<const CharacterController*>(this) == nullptr && AttachedRigidbody() == nullptr;
+}
 
 Bounds Collider::GetBounds() const {
     if (_body == nullptr || _body->Shape == nullptr) {
@@ -56,9 +60,13 @@ void Collider::Reflect(Fields& fields) {
     ReflectCenter(fields);
 }
 
-void Collider::ReflectCenter(Fields& fields) { fields.Field("center", _center); }
+void Collider::ReflectCenter(Fields& fields) {
+    fields.Field("center", _center);
+}
 
-void Collider::Awake() { CheckFields(); }
+void Collider::Awake() {
+    CheckFields();
+}
 
 void Collider::OnEnable() {
     PhysicsSystem::Install();

@@ -10,13 +10,14 @@
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 class CharacterController;
 class Collider;
 class GameObject;
-class Rigidbody;
 }  // namespace engine
 
 namespace engine::detail {
@@ -40,12 +41,11 @@ struct ColliderBody {
     float SkinShapeWidth = -1.0f;
     btCollisionObject Bullet;  // its user pointer is this body
     ShapeDims Dims;
-    Vector3 Offset;              // from the object's origin to the shape's centre, world axes, this sync
-    std::uint64_t Stamp = 0;     // transform versions up the parent chain when last synced
-    std::uint64_t StepStamp = 0; // the same at the end of the last fixed step
-    std::uint64_t Id = 0;        // the owner's instance id: orders pairs and results
-    std::size_t Index = 0;       // in the world's body list
-    Rigidbody* Attached = nullptr;  // the Rigidbody on the object or above it
+    std::uint64_t Stamp = 0;      // transform versions up the parent chain when last synced
+    std::uint64_t StepStamp = 0;  // the same at the end of the last fixed step
+    std::uint64_t Id = 0;         // the owner's instance id: orders pairs and results
+    std::size_t Index = 0;        // in the world's body list
+    Ref<Rigidbody> Attached;      // the Rigidbody on the object or above it
     bool Trigger = false;
     bool Static = true;  // no Rigidbody and no character controller
 

@@ -23,12 +23,20 @@ int MaskOf(const Names& names) {
 
 }  // namespace
 
-int LayerMask::NameToLayer(std::string_view name) { return LayerTable::Current().NameToLayer(name); }
+int LayerMask::NameToLayer(std::string_view name) {
+    return LayerTable::Current().NameToLayer(name);
+}
 
-std::string LayerMask::LayerToName(int layer) { return LayerTable::Current().Name(layer); }
+std::string LayerMask::LayerToName(int layer) {
+    return LayerTable::Current().Name(layer);
+}
 
-int LayerMask::GetMask(std::initializer_list<std::string_view> names) { return MaskOf(names); }
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    return MaskOf(names);
+}
 
-int LayerMask::GetMask(const std::vector<std::string>& names) { return MaskOf(names); }
+int LayerMask::GetMask(const std::vector<std::string>& names) {
+    return MaskOf(names);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool IsLayer(int layer) { return layer >= 0 && layer < LayerTable::kCount; }
+bool IsLayer(int layer) {
+    return layer >= 0 && layer < LayerTable::kCount;
+}
 
 }  // namespace
 
@@ -35,8 +37,9 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, float 
            world->SphereCast(origin, radius, direction, maxDistance, layerMask, queryTriggers, hit);
 }
 
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int layerMask,
-                                           std::size_t maxResults, QueryTriggerInteraction queryTriggers) {
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                                           int layerMask, std::size_t maxResults,
+                                           QueryTriggerInteraction queryTriggers) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     const Vector3 half{std::abs(halfExtents.x), std::abs(halfExtents.y), std::abs(halfExtents.z)};
     if (world == nullptr || maxResults == 0 || !std::isfinite(half.x + half.y + half.z)) {
@@ -49,8 +52,8 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
                           queryTriggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask, std::size_t maxResults,
-                                              QueryTriggerInteraction queryTriggers) {
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                              std::size_t maxResults, QueryTriggerInteraction queryTriggers) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (world == nullptr || maxResults == 0 || !(radius > 0.0f)) {
         return {};

@@ -27,7 +27,9 @@ void PhysicsSystem::Install() {
     }
 }
 
-bool PhysicsSystem::IsInstalled() { return State().Installed; }
+bool PhysicsSystem::IsInstalled() {
+    return State().Installed;
+}
 
 void PhysicsSystem::FixedStep(float fixedDeltaTime) {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) {

@@ -7,6 +7,7 @@
 #include "CharacterMover.h"
 #include "ColliderShape.h"
 #include "LayerTable.h"
+#include "OverlapTest.h"
 #include "QueryFilter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -34,18 +35,12 @@ std::uint64_t StampOf(const Transform& transform) {
     return hash;
 }
 
-Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
-float AxisOf(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-
-Rigidbody* RigidbodyAbove(const Collider& collider) {
-    for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
-        Rigidbody* body = t->GetGameObject().GetComponent<Rigidbody>();
-        if (body != nullptr && !body->IsDestroying()) {
-            return body;
-        }
-    }
-    return nullptr;
+float AxisOf(Vector3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
 
 void ApplyFlags(detail::ColliderBody& body) {
@@ -71,21 +66,13 @@ Quaternion YawOf(Quaternion q) {
 struct CandidateCollector final : btBroadphaseAabbCallback {
     explicit CandidateCollector(std::vector<detail::ColliderBody*>& out) : Out(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
-        if (detail::ColliderBody* body = detail::BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) {
+        if (detail::ColliderBody* body =
+                detail::BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) {
             Out.push_back(body);
         }
         return true;
     }
     std::vector<detail::ColliderBody*>& Out;
-};
-
-struct InsideCallback final : btCollisionWorld::ContactResultCallback {
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        Inside = Inside || point.getDistance() < btScalar(0);
-        return 0;
-    }
-    bool Inside = false;
 };
 
 detail::QueryFilter QueryFilterFor(int layerMask, QueryTriggerInteraction triggers) {
@@ -114,9 +101,13 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *Instance();
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return Instance().get(); }
+PhysicsWorld* PhysicsWorld::Existing() {
+    return Instance().get();
+}
 
-void PhysicsWorld::Destroy() { Instance().reset(); }
+void PhysicsWorld::Destroy() {
+    Instance().reset();
+}
 
 PhysicsWorld::PhysicsWorld()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -124,6 +115,8 @@ PhysicsWorld::PhysicsWorld()
       _pairCache(std::make_unique<btNullPairCache>()),
       _broadphase(std::make_unique<btDbvtBroadphase>(_pairCache.get())),
       _world(std::make_unique<btCollisionWorld>(_dispatcher.get(), _broadphase.get(), _configuration.get())) {
+    // Nothing here wants broadphase pairs: moving a proxy must not search the tree for them.
+    _broadphase->m_deferedcollide = true;
     LayerTable::Current();
 }
 
@@ -144,7 +137,7 @@ void PhysicsWorld::Add(Collider& collider) {
     body->Controller = dynamic_cast<CharacterController*>(&collider);
     body->Object = &collider.GetGameObject();
     body->Id = collider.InstanceId();
-    body->Attached = RigidbodyAbove(collider);
+    body->Attached = collider.AttachedRigidbody();
     body->Static = body->Controller == nullptr && body->Attached == nullptr;
     body->Trigger = body->Controller == nullptr && collider.IsTrigger();
     body->Bullet.setUserPointer(body.get());
@@ -197,7 +190,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& body) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
     std::erase(_rigidbodies, &body);
     for (auto& collider : _bodies) {
-        if (collider->Attached == &body) {
+        if (collider->Attached.Get() == &body) {
             collider->Attached = nullptr;
         }
     }
@@ -207,7 +200,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
 void PhysicsWorld::RefreshAttachments() {
     _attachmentsDirty = false;
     for (auto& body : _bodies) {
-        body->Attached = RigidbodyAbove(*body->Owner);
+        body->Attached = body->Owner->AttachedRigidbody();
         const bool isStatic = body->Controller == nullptr && body->Attached == nullptr;
         if (isStatic != body->Static) {
             body->Static = isStatic;
@@ -278,7 +271,8 @@ void PhysicsWorld::SyncBody(detail::ColliderBody& body, bool force) {
             dims.Kind = 2;
             dims.Axis = shape.Upright ? 1 : std::clamp(shape.Direction, 0, 2);
             const float along = AxisOf(scale, dims.Axis);
-            const float across = std::max(AxisOf(scale, (dims.Axis + 1) % 3), AxisOf(scale, (dims.Axis + 2) % 3));
+            const float across =
+                std::max(AxisOf(scale, (dims.Axis + 1) % 3), AxisOf(scale, (dims.Axis + 2) % 3));
             dims.A = std::max(kTiny, std::abs(shape.Radius) * across);
             dims.B = std::max(2.0f * dims.A, std::abs(shape.Height) * along);
             if (shape.Upright) {
@@ -291,7 +285,6 @@ void PhysicsWorld::SyncBody(detail::ColliderBody& body, bool force) {
     if (!body.Shape || !(dims == body.Dims)) {
         RebuildShape(body, dims);
     }
-    body.Offset = origin - position;
     body.Bullet.setWorldTransform(detail::MakeTransform(origin, rotation));
     if (body.Bullet.getBroadphaseHandle() != nullptr) {
         _world->updateSingleAabb(&body.Bullet);
@@ -309,7 +302,8 @@ void PhysicsWorld::PlaceCapsule(detail::ColliderBody& body, Vector3 center) {
 btCollisionShape& PhysicsWorld::SkinShape(detail::ColliderBody& body, float skinWidth) {
     if (!body.SkinShape || body.SkinShapeWidth != skinWidth) {
         const btScalar radius = body.Dims.A + skinWidth;
-        body.SkinShape = std::make_unique<btCapsuleShape>(radius, std::max(btScalar(0), body.Dims.B - 2 * body.Dims.A));
+        body.SkinShape =
+            std::make_unique<btCapsuleShape>(radius, std::max(btScalar(0), body.Dims.B - 2 * body.Dims.A));
         body.SkinShapeWidth = skinWidth;
     }
     return *body.SkinShape;
@@ -326,7 +320,9 @@ void PhysicsWorld::SyncAll() {
     }
 }
 
-void PhysicsWorld::DropScene(Scene& scene) { _triggers.DropScene(scene); }
+void PhysicsWorld::DropScene(Scene& scene) {
+    _triggers.DropScene(scene);
+}
 
 void PhysicsWorld::ApplyRigidbodyTargets() {
     for (Rigidbody* body : _rigidbodies) {
@@ -356,7 +352,8 @@ void PhysicsWorld::MeasureRigidbodies(float fixedDeltaTime) {
             const float sinHalf = std::sqrt(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
             if (sinHalf > 1e-7f) {
                 const float degrees = 2.0f * std::atan2(sinHalf, delta.w) * Mathf::Rad2Deg;
-                body->_angularVelocity = Vector3{delta.x, delta.y, delta.z} * (degrees / sinHalf / fixedDeltaTime);
+                body->_angularVelocity =
+                    Vector3{delta.x, delta.y, delta.z} * (degrees / sinHalf / fixedDeltaTime);
             } else {
                 body->_angularVelocity = Vector3::Zero();
             }
@@ -379,6 +376,10 @@ void PhysicsWorld::CarryRiders() {
         if (platform == nullptr || platform == &rider || !platform->MovedThisStep) {
             continue;
         }
+        const Rigidbody* carrier = platform->Attached.Get();
+        if (carrier == nullptr || !carrier->CarriesRiders()) {
+            continue;
+        }
         const Quaternion turn =
             (platform->StepRotation * Quaternion::Inverse(platform->PreviousRotation)).Normalized();
         const Vector3 center = CapsuleCenter(*controller);
@@ -387,7 +388,7 @@ void PhysicsWorld::CarryRiders() {
         const Vector3 motion = carried - center;
         if (motion.SqrMagnitude() > 1e-12f) {
             SyncBody(rider, false);
-            CharacterMover(*this, rider).Carry(motion, platform->Object, platform->Attached);
+            CharacterMover(*this, rider).Carry(motion, platform->Object, platform->Attached.Get());
         }
         if (std::abs(yaw.y) > 1e-7f) {
             Transform& transform = controller->GetTransform();
@@ -399,7 +400,7 @@ void PhysicsWorld::CarryRiders() {
 void PhysicsWorld::GatherTriggerContacts() {
     _triggers.BeginStep();
     const LayerTable& layers = LayerTable::Loaded();
-    std::vector<detail::ColliderBody*> candidates;
+    std::vector<detail::ColliderBody*>& candidates = _candidates;
     for (auto& owned : _bodies) {
         detail::ColliderBody& mover = *owned;
         if (mover.Static) {
@@ -419,15 +420,14 @@ void PhysicsWorld::GatherTriggerContacts() {
             if (!other->Static && other->Id < mover.Id) {
                 continue;  // two movers: the pair is looked at from the older one
             }
-            if (other->Object == mover.Object || (other->Attached != nullptr && other->Attached == mover.Attached)) {
+            if (other->Object == mover.Object ||
+                (other->Attached != nullptr && other->Attached.Get() == mover.Attached.Get())) {
                 continue;
             }
             if (!layers.Collides(moverLayer, detail::LayerOf(*other))) {
                 continue;
             }
-            InsideCallback inside;
-            _world->contactPairTest(&mover.Bullet, &other->Bullet, inside);
-            if (inside.Inside) {
+            if (detail::Overlaps(mover, *other)) {
                 _triggers.Touch(mover, *other);
             }
         }
@@ -501,8 +501,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return true;
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
-                              QueryTriggerInteraction triggers, RaycastHit& hit) {
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                              int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit) {
     Vector3 unit;
     float length = 0.0f;
     if (!QueryRay(direction, maxDistance, unit, length) || !(radius > 0.0f)) {
@@ -512,8 +512,8 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     const btVector3 from = detail::ToBt(origin);
     const btVector3 to = detail::ToBt(origin + unit * length);
     detail::FilteredSweepCallback callback(from, to, QueryFilterFor(layerMask, triggers));
-    _world->convexSweepTest(&sphere, detail::MakeTransform(origin), detail::MakeTransform(origin + unit * length),
-                            callback);
+    _world->convexSweepTest(&sphere, detail::MakeTransform(origin),
+                            detail::MakeTransform(origin + unit * length), callback);
     if (!callback.hasHit()) {
         return false;
     }
@@ -524,8 +524,9 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::Overlap(btConvexShape& shape, const btTransform& transform, int layerMask,
-                                             std::size_t maxResults, QueryTriggerInteraction triggers) {
+std::vector<Collider*> PhysicsWorld::Overlap(btConvexShape& shape, const btTransform& transform,
+                                             int layerMask, std::size_t maxResults,
+                                             QueryTriggerInteraction triggers) {
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(transform);

@@ -94,6 +94,7 @@ private:
     std::vector<std::unique_ptr<detail::ColliderBody>> _bodies;
     std::vector<Rigidbody*> _rigidbodies;
     bool _attachmentsDirty = false;
+    std::vector<detail::ColliderBody*> _candidates;  // the trigger pass's broadphase results, reused
     TriggerTracker _triggers;
 };
 

@@ -14,15 +14,17 @@
 
 namespace engine::detail {
 
-inline int LayerOf(const ColliderBody& body) { return body.Object->Layer() & 31; }
+inline int LayerOf(const ColliderBody& body) {
+    return body.Object->Layer() & 31;
+}
 
 struct QueryFilter {
-    unsigned LayerMask = 0xFFFFFFFFu;         // layers of bodies accepted
-    bool Triggers = false;                    // triggers are met too
-    const ColliderBody* Self = nullptr;       // never met
-    const GameObject* SelfObject = nullptr;   // colliders on this object are never met
-    int SelfLayer = -1;                       // >= 0: only layers that collide with it
-    const GameObject* IgnoreObject = nullptr; // a carrier: its colliders are not obstacles
+    unsigned LayerMask = 0xFFFFFFFFu;          // layers of bodies accepted
+    bool Triggers = false;                     // triggers are met too
+    const ColliderBody* Self = nullptr;        // never met
+    const GameObject* SelfObject = nullptr;    // colliders on this object are never met
+    int SelfLayer = -1;                        // >= 0: only layers that collide with it
+    const GameObject* IgnoreObject = nullptr;  // a carrier: its colliders are not obstacles
     const Rigidbody* IgnoreBody = nullptr;
 
     bool Accepts(const btCollisionObject* object) const {
@@ -43,7 +45,7 @@ struct QueryFilter {
         if (IgnoreObject != nullptr && body->Object == IgnoreObject) {
             return false;
         }
-        return IgnoreBody == nullptr || body->Attached != IgnoreBody;
+        return IgnoreBody == nullptr || body->Attached.Get() != IgnoreBody;
     }
 };
 
@@ -69,10 +71,10 @@ struct FilteredSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         return Filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                           result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         if (normal.dot(Direction) > btScalar(-1e-4)) {
             return m_closestHitFraction;
         }
@@ -90,7 +92,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         btVector3 Normal;       // from the body towards the query object
     };
 
-    OverlapCallback(const btCollisionObject* query, const QueryFilter& filter) : Query(query), Filter(filter) {}
+    OverlapCallback(const btCollisionObject* query, const QueryFilter& filter)
+        : Query(query), Filter(filter) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -101,7 +104,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         }
         // The normal is on object 1, pointing at object 0.
         const bool queryIsFirst = wrap0->getCollisionObject() == Query;
-        ColliderBody* other = BodyOf(queryIsFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject());
+        ColliderBody* other =
+            BodyOf(queryIsFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject());
         if (other == nullptr) {
             return 0;
         }

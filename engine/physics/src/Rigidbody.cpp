@@ -8,11 +8,18 @@
 
 namespace engine {
 
-Vector3 Rigidbody::Position() const { return GetTransform().Position(); }
+Vector3 Rigidbody::Position() const {
+    return GetTransform().Position();
+}
 
-Quaternion Rigidbody::Rotation() const { return GetTransform().Rotation(); }
+Quaternion Rigidbody::Rotation() const {
+    return GetTransform().Rotation();
+}
 
-void Rigidbody::Reflect(Fields& fields) { fields.Field("isKinematic", _isKinematic); }
+void Rigidbody::Reflect(Fields& fields) {
+    fields.Field("isKinematic", _isKinematic);
+    fields.Field("carriesRiders", _carriesRiders);
+}
 
 void Rigidbody::OnEnable() {
     PhysicsSystem::Install();

@@ -69,7 +69,8 @@ void TriggerTracker::DropScene(const Scene& scene) {
         const Collider* c = collider.Get();
         return c != nullptr && c->GetGameObject().GetScene() == &scene;
     };
-    std::erase_if(_pairs, [&](const auto& entry) { return inScene(entry.second.A) || inScene(entry.second.B); });
+    std::erase_if(_pairs,
+                  [&](const auto& entry) { return inScene(entry.second.A) || inScene(entry.second.B); });
 }
 
 void TriggerTracker::Clear() {
@@ -117,9 +118,15 @@ void TriggerTracker::Deliver(Kind kind, Collider& self, Collider& other) {
             continue;
         }
         switch (kind) {
-            case Kind::Enter: component->OnTriggerEnter(other); break;
-            case Kind::Stay: component->OnTriggerStay(other); break;
-            case Kind::Exit: component->OnTriggerExit(other); break;
+            case Kind::Enter:
+                component->OnTriggerEnter(other);
+                break;
+            case Kind::Stay:
+                component->OnTriggerStay(other);
+                break;
+            case Kind::Exit:
+                component->OnTriggerExit(other);
+                break;
         }
     }
 }

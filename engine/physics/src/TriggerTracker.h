@@ -31,7 +31,6 @@ public:
     // Drops the pairs that involve colliders in `scene`, without callbacks.
     void DropScene(const Scene& scene);
     void Clear();
-    std::size_t PairCount() const { return _pairs.size(); }
 
 private:
     enum class Kind { Enter, Stay, Exit };

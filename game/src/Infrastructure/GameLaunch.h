@@ -23,7 +23,10 @@ public:
     static std::optional<int> TakeStartLevel();
 
     // Adds the report sections "gameState" (the state machine's active state and the current progress
-    // record in memory) and "saveStore" (every map and key of the save store, and the stored record).
+    // record in memory), "saveStore" (every map and key of the save store, and the stored record) and
+    // "hero" (the current hero's world position and Euler rotation, whether its controller touched
+    // ground in its last move, whether its mover is enabled, and the save keys DeathCountKey and
+    // CurrentSavePointIndexKey, null while unwritten; the whole section is null without a hero).
     static void AddStateSections();
     static void RemoveStateSections();
 

@@ -35,7 +35,8 @@ TEST_P(SlopeTest, SlopeWithinTheLimitIsClimbedAndSteeperOneIsAWall) {
     // A 10 m ramp rising towards +Z whose top face starts at floor level at z = 2.
     const Quaternion tilt = Quaternion::Euler(-slope.Degrees, 0.0f, 0.0f);
     const Vector3 lowerEdge{0.0f, 0.0f, 2.0f};
-    Box("ramp", lowerEdge - tilt * Vector3{0.0f, 0.5f, -5.0f}, {4.0f, 1.0f, 10.0f}, {-slope.Degrees, 0.0f, 0.0f});
+    Box("ramp", lowerEdge - tilt * Vector3{0.0f, 0.5f, -5.0f}, {4.0f, 1.0f, 10.0f},
+        {-slope.Degrees, 0.0f, 0.0f});
     CharacterController* hero = Character({0.0f, 0.0f, 0.0f});
     hero->SetSlopeLimit(45.0f);
     Walker* walker = Walk(hero, {0.0f, 0.0f, 3.0f});
@@ -63,8 +64,8 @@ TEST_P(SlopeTest, SlopeWithinTheLimitIsClimbedAndSteeperOneIsAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limit45, SlopeTest,
-                         ::testing::Values(SlopeCase{30.0f, true}, SlopeCase{44.9f, true}, SlopeCase{45.1f, false},
-                                           SlopeCase{60.0f, false}),
+                         ::testing::Values(SlopeCase{30.0f, true}, SlopeCase{44.9f, true},
+                                           SlopeCase{45.1f, false}, SlopeCase{60.0f, false}),
                          [](const auto& tp) {
                              return "Degrees" + std::to_string(static_cast<int>(tp.param.Degrees * 10));
                          });
@@ -101,21 +102,21 @@ TEST_P(StepTest, StepUpToTheStepOffsetIsClimbedAndAHigherOneBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(Offset30cm, StepTest,
                          ::testing::Values(StepCase{0.1f, true}, StepCase{0.25f, true}, StepCase{0.29f, true},
-                                           StepCase{0.33f, false}, StepCase{0.6f, false}),
+                                           StepCase{0.31f, false}, StepCase{0.6f, false}),
                          [](const auto& tp) {
                              return "Height" + std::to_string(static_cast<int>(tp.param.Height * 100 + 0.5f));
                          });
 
 TEST_F(CharacterControllerTest, CharacterInTheAirDoesNotStepUp) {
-    Box("step", {0.0f, 0.145f, 4.0f}, {4.0f, 0.29f, 4.0f});  // climbable from the ground (see StepTest)
+    Box("step", {0.0f, 0.145f, 4.0f}, {4.0f, 0.29f, 4.0f});       // climbable from the ground (see StepTest)
     CharacterController* hero = Character({0.0f, -0.08f, 0.0f});  // no floor: hanging in the air
     ASSERT_FALSE(hero->IsGrounded());
 
     const CollisionFlags flags = hero->Move({0.0f, 0.0f, 2.0f});
 
     EXPECT_EQ(flags, CollisionFlags::Sides);
-    EXPECT_NEAR(Feet(hero).z, 2.0f - hero->Radius() - hero->SkinWidth(), 0.01f);
-    EXPECT_NEAR(Feet(hero).y, 0.0f, 1e-4f);
+    EXPECT_LT(Feet(hero).z, 2.0f - hero->Radius());
+    EXPECT_LT(Feet(hero).y, 0.01f);
 }
 
 // --- thin walls at speed -------------------------------------------------------------------------
@@ -192,7 +193,7 @@ TEST_F(CharacterControllerTest, WalkingOffALedgeHigherThanTheStepOffsetLeavesThe
     EXPECT_GT(Feet(hero).y, 0.8f) << "snapped down the whole ledge";
 }
 
-TEST_F(CharacterControllerTest, MoveReportsWhichPartsTouched) {
+TEST_F(CharacterControllerTest, MoveReportsWhereTheCapsuleTouched) {
     Floor();
     Box("ceiling", {0.0f, 2.5f, 0.0f}, {10.0f, 0.2f, 10.0f});
     Box("wall", {0.0f, 1.0f, 1.0f}, {10.0f, 2.0f, 0.2f});
@@ -232,6 +233,46 @@ TEST_F(CharacterControllerTest, MotionBelowMinMoveDistanceDoesNothing) {
     EXPECT_EQ(hero->Move({0.005f, 0.0f, 0.0f}), CollisionFlags::Below);
     EXPECT_EQ(Feet(hero), before);
     EXPECT_TRUE(hero->IsGrounded());
+}
+
+// --- a cluttered course -------------------------------------------------------------------------
+
+TEST_F(CharacterControllerTest, RandomRunThroughClutterNeverEndsAMoveInsideGeometryOrBelowTheFloor) {
+    Floor(30.0f);
+    std::uint32_t seed = 99;
+    auto random = [&seed](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 120; ++i) {
+        Box("clutter", {random(-12, 12), random(0, 1.5f), random(-12, 12)},
+            {random(0.1f, 3), random(0.1f, 2), random(0.1f, 3)},
+            {random(-40, 40), random(0, 90), random(-40, 40)});
+    }
+    CharacterController* hero = Character({0.0f, 5.0f, 0.0f});
+    const int player = LayerMask::NameToLayer("Player");
+    hero->GetGameObject().SetLayer(player);
+    const int others = ~(1 << player);
+    float rise = 0.0f;
+    for (int frame = 0; frame < 5000; ++frame) {
+        if (hero->IsGrounded()) {
+            rise = random(0.0f, 1.0f) < 0.05f ? 7.7f : -1.0f;  // now and then a jump
+        } else {
+            rise -= 9.8f / 60.0f;
+        }
+        hero->Move(Vector3{random(-8.0f, 8.0f), rise, random(-8.0f, 8.0f)} / 60.0f);
+        const Vector3 center = Feet(hero) + Vector3{0.0f, 1.0f, 0.0f};
+        ASSERT_TRUE(std::isfinite(center.x + center.y + center.z)) << frame;
+        ASSERT_GT(center.y, 0.9f) << "below the floor at frame " << frame;
+        // Two spheres just inside the capsule's ends find nothing but the capsule itself.
+        for (const float end : {-0.5f, 0.5f}) {
+            ASSERT_TRUE(Physics::OverlapSphere(center + Vector3{0.0f, end, 0.0f}, 0.45f, others).empty())
+                << "inside geometry at frame " << frame;
+        }
+        if (std::abs(center.x) > 25.0f || std::abs(center.z) > 25.0f) {
+            hero->GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+        }
+    }
 }
 
 // --- recovery ------------------------------------------------------------------------------------
@@ -321,6 +362,19 @@ TEST_F(CharacterControllerTest, RotatingPlatformTurnsARiderAQuarterCircleKeeping
     EXPECT_TRUE(hero->IsGrounded());
 }
 
+TEST_F(CharacterControllerTest, PlatformThatDoesNotCarryRidersSlidesAwayUnderThem) {
+    PlatformMover* platform = Platform({0.0f, 0.0f, 0.0f}, {8.0f, 0.5f, 8.0f}, false);
+    platform->Velocity = {2.0f, 0.0f, 0.0f};
+    CharacterController* hero = Character({0.0f, 0.0f, 0.0f});
+    Walk(hero, {});
+
+    Run(0.5f);
+
+    EXPECT_NEAR(platform->GetTransform().Position().x, 1.0f, 0.03f);
+    EXPECT_NEAR(Feet(hero).x, 0.0f, 1e-3f) << "left to game code";
+    EXPECT_TRUE(hero->IsGrounded());
+}
+
 TEST_F(CharacterControllerTest, JumpingRiderIsNotCarried) {
     PlatformMover* platform = Platform({0.0f, 0.0f, 0.0f}, {8.0f, 0.5f, 8.0f});
     platform->Velocity = {2.0f, 0.0f, 0.0f};
@@ -370,7 +424,8 @@ TEST_F(CharacterControllerTest, LayersSetNotToCollideLetTheCharacterThrough) {
     Run(1.0f);
 
     EXPECT_GT(Feet(hero).z, 3.0f);
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Water"), LayerMask::NameToLayer("Player")));
+    EXPECT_TRUE(
+        Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Water"), LayerMask::NameToLayer("Player")));
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ protected:
             body->MovePosition(body->Position() + Velocity * dt);
         }
         if (DegreesPerSecond != 0.0f) {
-            body->MoveRotation(body->Rotation() * engine::Quaternion::Euler(0.0f, DegreesPerSecond * dt, 0.0f));
+            body->MoveRotation(body->Rotation() *
+                               engine::Quaternion::Euler(0.0f, DegreesPerSecond * dt, 0.0f));
         }
     }
 };
@@ -65,7 +66,8 @@ public:
 
 private:
     void Write(const char* kind, engine::Collider& other) {
-        Events->push_back(std::string(kind) + " " + GetGameObject().Name() + " " + other.GetGameObject().Name());
+        Events->push_back(std::string(kind) + " " + GetGameObject().Name() + " " +
+                          other.GetGameObject().Name());
     }
 };
 
@@ -97,10 +99,11 @@ protected:
         walker->Velocity = velocity;
         return walker;
     }
-    // A kinematic platform box with its top at `top`, moved by a PlatformMover.
-    PlatformMover* Platform(engine::Vector3 top, engine::Vector3 size) {
+    // A kinematic platform box with its top at `top`, moved by a PlatformMover, carrying riders
+    // unless told not to.
+    PlatformMover* Platform(engine::Vector3 top, engine::Vector3 size, bool carriesRiders = true) {
         engine::BoxCollider* box = Box("platform", top - engine::Vector3{0.0f, size.y * 0.5f, 0.0f}, size);
-        box->GetGameObject().AddComponent<engine::Rigidbody>();
+        box->GetGameObject().AddComponent<engine::Rigidbody>()->SetCarriesRiders(carriesRiders);
         return box->GetGameObject().AddComponent<PlatformMover>();
     }
     TriggerRecorder* Record(engine::GameObject& object) {

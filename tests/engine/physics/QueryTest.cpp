@@ -73,13 +73,14 @@ TEST_F(QueryTest, RayRespectsLayerMasksAndIgnoresTriggersUnlessAsked) {
     hidden->GetGameObject().SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
 
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), 100.0f, Physics::DefaultRaycastLayers, hit));
+    ASSERT_TRUE(
+        Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), 100.0f, Physics::DefaultRaycastLayers, hit));
     EXPECT_EQ(hit.Collider, ground) << "triggers and Ignore Raycast are skipped by default";
     ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), 100.0f,
                                  ~LayerMask::GetMask({"Ground", "Ignore Raycast"}), hit));
     EXPECT_EQ(hit.Collider, wall);
-    ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), 100.0f, Physics::DefaultRaycastLayers, hit,
-                                 QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), 100.0f,
+                                 Physics::DefaultRaycastLayers, hit, QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.Collider, zone);
     ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), 100.0f, Physics::AllLayers, hit));
     EXPECT_EQ(hit.Collider, hidden);
@@ -105,13 +106,15 @@ TEST_F(QueryTest, DegenerateRaysFindNothing) {
 TEST_F(QueryTest, SphereCastStopsWhereTheSphereFirstTouches) {
     BoxCollider* wall = Box("wall", {0.0f, 0.0f, 5.0f}, {4.0f, 4.0f, 2.0f});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::SphereCast({1.5f, 0.0f, 0.0f}, 0.5f, Vector3::Forward(), 10.0f, Physics::AllLayers, hit));
+    ASSERT_TRUE(
+        Physics::SphereCast({1.5f, 0.0f, 0.0f}, 0.5f, Vector3::Forward(), 10.0f, Physics::AllLayers, hit));
     EXPECT_EQ(hit.Collider, wall);
     EXPECT_NEAR(hit.Distance, 3.5f, 2e-3f);
     ExpectNear(hit.Normal, Vector3::Back(), 1e-3f);
     ExpectNear(hit.Point, {1.5f, 0.0f, 4.0f}, 2e-3f);
     // Passing beside the wall's edge with a hair to spare.
-    EXPECT_FALSE(Physics::SphereCast({2.51f, 0.0f, 0.0f}, 0.5f, Vector3::Forward(), 10.0f, Physics::AllLayers, hit));
+    EXPECT_FALSE(
+        Physics::SphereCast({2.51f, 0.0f, 0.0f}, 0.5f, Vector3::Forward(), 10.0f, Physics::AllLayers, hit));
 }
 
 TEST_F(QueryTest, OverlapBoxFindsWhatItTouchesWithinMaskAndLimit) {
@@ -128,17 +131,19 @@ TEST_F(QueryTest, OverlapBoxFindsWhatItTouchesWithinMaskAndLimit) {
     EXPECT_EQ(Physics::OverlapBox({0.7f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}), (std::vector<Collider*>{a, b}));
     EXPECT_EQ(Physics::OverlapBox({0.7f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, Quaternion::Identity(), 1 << 9),
               (std::vector<Collider*>{b}));
-    EXPECT_EQ(Physics::OverlapBox({0.7f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, Quaternion::Identity(), Physics::AllLayers,
-                                  1)
+    EXPECT_EQ(Physics::OverlapBox({0.7f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, Quaternion::Identity(),
+                                  Physics::AllLayers, 1)
                   .size(),
               1u);
-    EXPECT_EQ(Physics::OverlapBox({0.0f, 0.0f, 0.0f}, {0.1f, 0.1f, 0.1f}, Quaternion::Identity(), Physics::AllLayers,
-                                  8, QueryTriggerInteraction::Collide),
+    EXPECT_EQ(Physics::OverlapBox({0.0f, 0.0f, 0.0f}, {0.1f, 0.1f, 0.1f}, Quaternion::Identity(),
+                                  Physics::AllLayers, 8, QueryTriggerInteraction::Collide),
               (std::vector<Collider*>{a, zone}));
     // A thin upright post between the box and the ball touches both; laid flat it touches neither.
-    EXPECT_EQ(Physics::OverlapBox({0.0f, 0.6f, 0.0f}, {0.05f, 0.3f, 0.05f}), (std::vector<Collider*>{a, sphere}));
-    EXPECT_TRUE(Physics::OverlapBox({0.0f, 0.6f, 0.0f}, {0.05f, 0.3f, 0.05f}, Quaternion::Euler(0.0f, 0.0f, 90.0f))
-                    .empty());
+    EXPECT_EQ(Physics::OverlapBox({0.0f, 0.6f, 0.0f}, {0.05f, 0.3f, 0.05f}),
+              (std::vector<Collider*>{a, sphere}));
+    EXPECT_TRUE(
+        Physics::OverlapBox({0.0f, 0.6f, 0.0f}, {0.05f, 0.3f, 0.05f}, Quaternion::Euler(0.0f, 0.0f, 90.0f))
+            .empty());
     EXPECT_EQ(Physics::OverlapSphere({0.0f, 2.0f, 0.0f}, 0.5f), (std::vector<Collider*>{sphere}));
 }
 

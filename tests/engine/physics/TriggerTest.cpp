@@ -8,6 +8,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -51,7 +52,8 @@ TEST_F(TriggerTest, WarpedBallGetsEnterThenStayEveryStepThenExitOnBothObjects) {
     ball->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
     EXPECT_TRUE(Events.empty()) << "a warp is only seen at the next step";
     FixedStep();
-    const std::vector<std::string> first = {"enter ball zone", "enter zone ball", "stay ball zone", "stay zone ball"};
+    const std::vector<std::string> first = {"enter ball zone", "enter zone ball", "stay ball zone",
+                                            "stay zone ball"};
     std::vector<std::string> sorted = Events;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, first);
@@ -105,7 +107,7 @@ TEST_F(TriggerTest, ContactsRunAfterEveryFixedStepOfAFrame) {
 
 struct PairCase {
     const char* Name;
-    bool FirstTrigger, FirstMoves;    // moves: has a Rigidbody
+    bool FirstTrigger, FirstMoves;  // moves: has a Rigidbody
     bool SecondTrigger, SecondMoves;
     bool Contacts;
 };
@@ -139,6 +141,50 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"KinematicTriggerAndStaticSolid", true, true, false, false, true},
                       PairCase{"StaticTriggerAndKinematicTrigger", true, false, true, true, true},
                       PairCase{"KinematicSolids", false, true, false, true, false}),
+    [](const auto& tp) { return std::string(tp.param.Name); });
+
+struct ShapeCase {
+    const char* Name;
+    int Shape;  // 0 box 1 m, 1 sphere r 0.5, 2 upright capsule r 0.25 h 1.5
+    float X;
+    Vector3 Euler;
+    bool Inside;
+};
+
+class TriggerShapeTest : public TriggerTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+// A 2 m zone turned 45 degrees about Y puts an upright edge at x = 1.414. Each probe sits 5 cm
+// into it or 5 cm clear of it; the turned box probe meets it edge to edge, which only the cross
+// axis of the two edges separates.
+TEST_P(TriggerShapeTest, OverlapIsExactOnTurnedShapes) {
+    const ShapeCase probe = GetParam();
+    Zone("zone", {0.0f, 0.0f, 0.0f})->GetTransform().SetRotation(Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    GameObject* object = GameObject::Create("probe");
+    object->GetTransform().SetPositionAndRotation({probe.X, 0.0f, 0.0f}, Quaternion::Euler(probe.Euler));
+    object->AddComponent<Rigidbody>();
+    if (probe.Shape == 0) {
+        object->AddComponent<BoxCollider>();
+    } else if (probe.Shape == 1) {
+        object->AddComponent<SphereCollider>();
+    } else {
+        auto* capsule = object->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.25f);
+        capsule->SetHeight(1.5f);
+    }
+    FixedStep();
+    EXPECT_EQ(Count("enter zone probe"), probe.Inside ? 1 : 0) << probe.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerShapeTest,
+    ::testing::Values(ShapeCase{"BoxEdgeIn", 0, 2.171f - 0.05f, {0.0f, 0.0f, 45.0f}, true},
+                      ShapeCase{"BoxEdgeOut", 0, 2.171f + 0.05f, {0.0f, 0.0f, 45.0f}, false},
+                      ShapeCase{"BoxFaceIn", 0, 1.914f - 0.05f, {}, true},
+                      ShapeCase{"BoxFaceOut", 0, 1.914f + 0.05f, {}, false},
+                      ShapeCase{"SphereIn", 1, 1.914f - 0.05f, {}, true},
+                      ShapeCase{"SphereOut", 1, 1.914f + 0.05f, {}, false},
+                      ShapeCase{"CapsuleIn", 2, 1.664f - 0.05f, {}, true},
+                      ShapeCase{"CapsuleOut", 2, 1.664f + 0.05f, {}, false}),
     [](const auto& tp) { return std::string(tp.param.Name); });
 
 TEST_F(TriggerTest, CharacterWalkingInIsSeenAtTheNextStep) {
@@ -227,7 +273,8 @@ TEST_F(TriggerTest, ColliderDisabledByAnEnterCallbackGetsItsExitAfterTheCurrentC
     EXPECT_EQ(Count("exit ball zone"), 1);
     EXPECT_EQ(Count("stay zone ball"), 0);
     const auto lastEnter = std::find(Events.begin(), Events.end(), "enter ball zone");
-    const auto firstExit = std::find_if(Events.begin(), Events.end(), [](const auto& e) { return e.starts_with("exit"); });
+    const auto firstExit =
+        std::find_if(Events.begin(), Events.end(), [](const auto& e) { return e.starts_with("exit"); });
     EXPECT_LT(lastEnter, firstExit);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace peakrun::testing {
@@ -52,6 +53,7 @@ bool GameHarness::Boot() {
     if (_booted) {
         engine::InputSystem::Reset();
         engine::Runtime::AddSystem(&_input);
+        engine::PhysicsSystem::Install();
     }
     return _booted;
 }

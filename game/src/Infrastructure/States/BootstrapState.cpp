@@ -7,6 +7,7 @@
 #include "Infrastructure/States/GameStateMachine.h"
 #include "Infrastructure/States/LoadProgressState.h"
 #include "Logic/LoadingCurtain.h"
+#include "Services/BoostService/BoostService.h"
 #include "Services/Input/InputService.h"
 #include "Services/PersistentProgress/PersistantProgressService.h"
 #include "Services/SaveLoad/SaveLoadService.h"
@@ -49,6 +50,7 @@ BootstrapState::~BootstrapState() {
     ClearIfStill<IPersistantProgressService>(_progressService.get());
     ClearIfStill<IGameFactory>(_gameFactory.get());
     ClearIfStill<IAssetProvider>(_assetProvider.get());
+    ClearIfStill<IBoostService>(_boostService.get());
 }
 
 // The order is part of the design: later services are built from earlier ones read back from the
@@ -83,8 +85,8 @@ void BootstrapState::RegisterServices() {
 
     services.RegisterSingle<IGameStateMachine>(&_stateMachine);
 
-    // Tenth: IBoostService, a BoostService(_coroutineRunner, _timeToBoostInSeconds), registers here
-    // when the jump boost is built.
+    _boostService = std::make_unique<BoostService>(_coroutineRunner, _timeToBoostInSeconds);
+    services.RegisterSingle<IBoostService>(_boostService.get());
 
     _registeredCurtain = _loadingCurtain.Get();
     services.RegisterSingle<ILoadingCurtain>(_registeredCurtain);

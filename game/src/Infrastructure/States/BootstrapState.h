@@ -15,6 +15,7 @@ namespace game {
 
 class AllServices;
 class AssetProvider;
+class BoostService;
 class GameFactory;
 class GameStateMachine;
 class GetNextStringList;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<SceneChooserService> _sceneChooserService;
     std::unique_ptr<SaveLoadService> _saveLoadService;
     std::unique_ptr<StaticDataService> _staticDataService;
+    std::unique_ptr<BoostService> _boostService;
     // Compared, never dereferenced, at destruction: the curtain may be gone by then.
     ILoadingCurtain* _registeredCurtain = nullptr;
 };

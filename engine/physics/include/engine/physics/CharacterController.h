@@ -16,6 +16,9 @@
 // - Steps: when the sideways pass meets a wall while grounded and not rising, it tries again lifted
 //   by stepOffset and keeps that try if it lands on walkable ground no more than stepOffset above
 //   the ground it started on.
+// - The round bottom resting on the edge of walkable ground (a platform's rim, a step being climbed)
+//   stands on it, level, while the edge touches within 60 degrees of straight below and is no more
+//   than stepOffset above the ground of the last Move; beyond that it slides off.
 // - When the last Move was grounded and this one does not rise, the down pass probes a further
 //   stepOffset (at least 2 × skinWidth) below and snaps onto walkable ground there, so walking
 //   downhill, down stairs and on platforms stays grounded.
@@ -28,10 +31,11 @@
 // Triggers and colliders on the controller's own object are never obstacles to it. Colliders on
 // layers that do not collide with the controller's layer are not either.
 //
-// Platforms: at each fixed step, a controller whose last Move was grounded on a collider that moved
-// during the step (a kinematic Rigidbody's MovePosition/MoveRotation, or a script writing its
-// transform) is carried with it: its position is moved by the platform's displacement and turned
-// about the platform's pivot, and its facing turns with the platform's rotation about the vertical.
+// Platforms: at each fixed step, a controller whose last Move was grounded on a collider of a
+// Rigidbody with carriesRiders that moved during the step (MovePosition / MoveRotation, or a script
+// writing its transform) is carried with it: its position is moved by the platform's displacement
+// and turned about the platform's pivot, and its facing turns with the platform's rotation about the
+// vertical. Other moving colliders push a controller out of their way but do not carry it.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -83,6 +87,7 @@ private:
     float _minMoveDistance = 0.001f;
 
     CollisionFlags _flags = CollisionFlags::None;
+    float _groundHeight = 0.0f;  // where the ground was touched in the last grounded Move
     Vector3 _velocity;
     Ref<Collider> _ground;
 };

@@ -12,7 +12,8 @@
 // - isTrigger: a trigger blocks nothing; instead, after each fixed step, it reports contacts with
 //   OnTriggerEnter / OnTriggerStay / OnTriggerExit(Collider& other) to the components of both
 //   objects. A pair is watched when one side is a trigger and at least one side is non-static (has a
-//   Rigidbody, or is a character capsule), and the layers collide. Per step: Exit for pairs that
+//   Rigidbody, or is a character capsule), and the layers collide; colliders of one object or of one
+//   Rigidbody never pair, and shapes that only touch are apart. Per step: Exit for pairs that
 //   parted, then Enter for new pairs, then Stay for every pair in contact (a new pair gets Enter and
 //   Stay in its first step). Only enabled components on objects that are active and not being
 //   destroyed hear them.
@@ -46,8 +47,9 @@ public:
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
 
-    // The Rigidbody on this object or the nearest one above it, or null (then the collider is static).
+    // The Rigidbody on this object or the nearest one above it, or null.
     Rigidbody* AttachedRigidbody() const;
+    // Level geometry: no Rigidbody and not a character controller.
     bool IsStatic() const;
     // World-space box around the shape at the pose the world last synced; a zero box at the
     // object's position while the collider is out of the world.

@@ -1,5 +1,5 @@
 #pragma once
-// CollisionFlags: which parts of a character's capsule touched something during one
+// CollisionFlags: where a character's capsule touched something during one
 // CharacterController::Move. Bit values as designers know them.
 
 namespace engine {
@@ -17,7 +17,9 @@ constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
 constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
 }
-constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
+constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+    return a = a | b;
+}
 // True when `flags` has every bit of `test`.
 constexpr bool HasFlags(CollisionFlags flags, CollisionFlags test) {
     return test != CollisionFlags::None && (flags & test) == test;

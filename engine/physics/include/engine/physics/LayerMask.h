@@ -8,8 +8,9 @@
 // lists pairs of layers that never collide (every other pair does). The file is read from the
 // current assets root on first use, and again after Runtime::Shutdown (the next boot may use another
 // root). A missing file gives the built-in layers (Default 0, TransparentFX 1, Ignore Raycast 2,
-// Water 4, UI 5) with one log line; a malformed one logs the file, the field and the reason, and
-// keeps what it could read on top of the built-in layers.
+// Water 4, UI 5) with one log line. Faults are logged with the file, the entry and the reason: an
+// unreadable file or "layers" list gives the built-in layers; a bad name leaves its layer unnamed; a
+// bad pair is skipped; an unknown key is ignored.
 //
 // A LayerMask value converts to and from int, so fields can store it as an int.
 

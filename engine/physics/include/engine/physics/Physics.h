@@ -40,17 +40,18 @@ public:
     // A sphere of `radius` swept along the ray: the first collider it would touch. hit.Distance is how
     // far the sphere's centre travelled.
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
-                           RaycastHit& hit, QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::Ignore);
+                           RaycastHit& hit,
+                           QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::Ignore);
 
     // Colliders overlapping an oriented box (half extents in metres), at most maxResults of them,
     // ordered by creation.
-    static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                             Quaternion rotation = Quaternion::Identity(), int layerMask = AllLayers,
-                                             std::size_t maxResults = 256,
-                                             QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::Ignore);
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers,
-                                                std::size_t maxResults = 256,
-                                                QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::Ignore);
+    static std::vector<Collider*> OverlapBox(
+        Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::Identity(),
+        int layerMask = AllLayers, std::size_t maxResults = 256,
+        QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::Ignore);
+    static std::vector<Collider*> OverlapSphere(
+        Vector3 center, float radius, int layerMask = AllLayers, std::size_t maxResults = 256,
+        QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::Ignore);
 
     // The collision matrix: whether colliders on layers a and b block each other (character moves) and
     // produce trigger contacts. Starts from assets/Layers.json; changes last until Runtime::Shutdown.

@@ -1,11 +1,11 @@
 #pragma once
 // PhysicsSystem: the collision world's part in the frame (an EngineSystem).
 //
-// Each fixed step, after FixedUpdate: colliders follow transforms moved since the last step,
-// Rigidbody MovePosition / MoveRotation targets are applied, platforms' velocities are measured,
-// character controllers standing on anything that moved are carried, controllers are pushed out of
-// what they overlap, and trigger contacts are gathered and then dispatched (no callback runs while
-// the world is being updated).
+// Each fixed step, after FixedUpdate: Rigidbody MovePosition / MoveRotation targets are applied,
+// colliders follow their transforms (however they moved since the last step), rigidbody velocities
+// are measured, character controllers standing on platforms that carry riders are carried,
+// controllers are pushed out of what they overlap, and trigger contacts are gathered and then
+// dispatched (no callback runs while the world is being updated).
 //
 // Install() creates the one system and adds it to the Runtime; calling it again does nothing until
 // Runtime::Shutdown, which empties the world and takes the system out (the next boot installs it

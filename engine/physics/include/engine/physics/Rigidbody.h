@@ -4,6 +4,10 @@
 // told to, through MovePosition / MoveRotation or by writing its transform. `isKinematic` is kept
 // for content and code that set it; both values behave the same.
 //
+// `carriesRiders` (off by default): character controllers standing on its colliders are carried
+// at each fixed step as it moves and turns (see CharacterController.h). Off, riders are left to
+// game code (a platform that moves its riders itself must leave it off, or they move twice).
+//
 // Contract
 // - MovePosition / MoveRotation set a target that the next fixed step applies to the transform
 //   (after FixedUpdate, before riders are carried and trigger contacts are gathered); a second call
@@ -26,6 +30,8 @@ class Rigidbody final : public Component {
 public:
     bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic) { _isKinematic = isKinematic; }
+    bool CarriesRiders() const { return _carriesRiders; }
+    void SetCarriesRiders(bool carries) { _carriesRiders = carries; }
 
     // The object's world pose now.
     Vector3 Position() const;
@@ -46,6 +52,7 @@ private:
     friend class PhysicsWorld;
 
     bool _isKinematic = true;
+    bool _carriesRiders = false;
     std::optional<Vector3> _targetPosition;
     std::optional<Quaternion> _targetRotation;
     Vector3 _velocity;

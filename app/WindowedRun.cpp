@@ -1,0 +1,52 @@
+#include "WindowedRun.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Runtime.h"
+#include "engine/window/GlRenderer.h"
+#include "engine/window/Window.h"
+
+namespace app {
+
+std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, std::string& error) {
+    engine::WindowOptions window;
+    window.Width = options.Width;
+    window.Height = options.Height;
+    window.Offscreen = options.Display == DisplayMode::Offscreen;
+    return engine::Window::Open(window, error);
+}
+
+int RunWindowed(engine::Window& window, const LaunchOptions& options) {
+    engine::GlRenderer renderer(window);
+    engine::Runtime::AddSystem(&renderer);
+
+    const bool fixedStep = window.IsOffscreen();
+    std::uint64_t frames = 0;
+    double played = 0.0;
+    auto last = std::chrono::steady_clock::now();
+    while (window.PollEvents()) {
+        const auto now = std::chrono::steady_clock::now();
+        // A long stall (a dragged window, a breakpoint) must not become one huge step.
+        const double real = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
+        last = now;
+        const float frameTime = fixedStep ? options.FrameTime : static_cast<float>(real);
+        engine::Runtime::Step(frameTime);
+        ++frames;
+        played += frameTime;
+        const bool done = (options.Frames && frames >= *options.Frames) ||
+                          (options.Seconds && played + 1e-9 >= *options.Seconds);
+        if (done && !options.Screenshot.empty()) {
+            window.SaveScreenshot(options.Screenshot);  // the back buffer, before it is shown
+        }
+        window.Present();
+        if (done) {
+            break;
+        }
+    }
+    engine::Runtime::RemoveSystem(&renderer);
+    renderer.Shutdown();
+    return 0;
+}
+
+}  // namespace app

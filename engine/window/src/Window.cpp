@@ -1,0 +1,129 @@
+#include "engine/window/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+#include "SdlInputBridge.h"
+#include "engine/core/Debug.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+struct Window::Native {
+    SDL_Window* Handle = nullptr;
+    SDL_GLContext Context = nullptr;
+    SdlInputBridge Input;
+};
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    if (options.Offscreen) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    // Face buttons by position (north is north on every pad); pads keep reporting while unfocused.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    auto window = std::unique_ptr<Window>(new Window());
+    window->_native = std::make_unique<Native>();
+    window->_offscreen = options.Offscreen;
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.Offscreen ? 0u : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->_native->Handle = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               options.Width, options.Height, flags);
+    if (window->_native->Handle == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    window->_native->Context = SDL_GL_CreateContext(window->_native->Handle);
+    if (window->_native->Context == nullptr) {
+        error = std::string("cannot get an OpenGL 3.3 context: ") + SDL_GetError();
+        SDL_DestroyWindow(window->_native->Handle);
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(options.VSync && !options.Offscreen ? 1 : 0);
+    SDL_GL_GetDrawableSize(window->_native->Handle, &window->_width, &window->_height);
+    // Text input is on by default on desktop; the chat field switches it on when it takes focus.
+    SDL_StopTextInput();
+    Debug::Log(std::string("window: ") + std::to_string(window->_width) + "x" + std::to_string(window->_height) +
+               ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return window;
+}
+
+Window::~Window() {
+    if (_native) {
+        if (_native->Context != nullptr) {
+            SDL_GL_DeleteContext(_native->Context);
+        }
+        if (_native->Handle != nullptr) {
+            SDL_DestroyWindow(_native->Handle);
+        }
+    }
+    SDL_Quit();
+}
+
+bool Window::PollEvents() {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    _focused = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    _focused = false;
+                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SDL_GL_GetDrawableSize(_native->Handle, &_width, &_height);
+                }
+                break;
+            default:
+                _native->Input.Translate(event, _width, _height);
+                break;
+        }
+    }
+    return open;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_native->Handle); }
+
+std::vector<std::uint8_t> Window::ReadPixels() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL reads bottom-up; callers want the top row first.
+    const std::size_t row = static_cast<std::size_t>(_width) * 4;
+    for (int y = 0; y < _height / 2; ++y) {
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((_height - 1 - y) * row));
+    }
+    return pixels;
+}
+
+bool Window::SaveScreenshot(const std::string& path) const {
+    const std::vector<std::uint8_t> pixels = ReadPixels();
+    if (stbi_write_png(path.c_str(), _width, _height, 4, pixels.data(), _width * 4) == 0) {
+        Debug::LogError("cannot write the screenshot " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "Hero/BloomSetting.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+PEAKRUN_REGISTER_COMPONENT(BloomSetting);
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "Logic/SaveTrigger.h"
+
+#include <cstdio>
+#include <random>
+
+#include "Audio/Core/SourceAudio.h"
+#include "Hero/HeroMove.h"
+#include "Infrastructure/Factory/IGameFactory.h"
+#include "Infrastructure/Services/AllServices.h"
+#include "Logic/GameInformation.h"
+#include "Logic/SaveLoadSystem.h"
+#include "Services/SaveLoad/ISaveLoadService.h"
+#include "StaticData/LevelStaticData.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Fields.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace game {
+
+std::string SaveTrigger::SaveId() const {
+    return _id + std::to_string(_currentLevelNumber);
+}
+
+bool SaveTrigger::IsTriggered() const {
+    return engine::PlayerPrefs::GetInt(SaveId(), 0) == 1;
+}
+
+void SaveTrigger::GenerateId() {
+    // Its own generator: authoring must not move the game's seeded random stream.
+    std::random_device device;
+    std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    const std::uint64_t high = generator();
+    const std::uint64_t low = generator();
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-4%03x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0x0FFF),
+                  static_cast<unsigned>(((low >> 48) & 0x3FFF) | 0x8000),
+                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
+    _id = text;
+}
+
+void SaveTrigger::Start() {
+    if (_id.empty()) {
+        engine::Debug::LogError("SaveTrigger on '" + GetGameObject().Name() +
+                                "': _id is empty, so its reached mark is shared with every other save point "
+                                "without one");
+    }
+    StartCoroutine(HideIfReachedBefore());
+}
+
+engine::Routine SaveTrigger::HideIfReachedBefore() {
+    co_await engine::NextFrame();
+    FetchLevelState();
+    if (GameInformation::GameContinue && IsTriggered()) {
+        GetGameObject().SetActive(false);
+    }
+}
+
+void SaveTrigger::FetchLevelState() {
+    if (_levelStateFetched) {
+        return;
+    }
+    _levelStateFetched = true;
+    _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
+    _gameFactory = AllServices::Container().Single<IGameFactory>();
+    if (_gameFactory != nullptr && _gameFactory->CurrentLevel() != nullptr) {
+        _currentLevelNumber = _gameFactory->CurrentLevel()->LevelNumber;
+    } else {
+        // A level scene opened without the game flow (a tool, a test of the scene alone): its build
+        // index still names the level.
+        _currentLevelNumber = engine::SceneManager::ActiveScene().BuildIndex() - 1;
+    }
+}
+
+void SaveTrigger::OnTriggerEnter(engine::Collider& other) {
+    HeroMove* hero = other.GetGameObject().GetComponent<HeroMove>();
+    if (hero == nullptr) {
+        return;
+    }
+    FetchLevelState();
+    if (!hero->CanTriggered() && !_startSaveTrigger) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+
+    const engine::Transform& transform = GetTransform();
+    hero->UpdateSavePosition(transform.Position(), transform.EulerAngles());
+    engine::Debug::Log("Progress saved");
+    if (_saveLoadService != nullptr) {
+        _saveLoadService->SaveProgress();
+    } else {
+        engine::Debug::LogError("SaveTrigger on '" + GetGameObject().Name() +
+                                "': no ISaveLoadService is registered; the progress record was not saved");
+    }
+    GetGameObject().SetActive(false);
+    if (SourceAudio* source = _source.Get()) {
+        source->Play(_clip.Key);
+    }
+    engine::PlayerPrefs::SetInt(SaveId(), 1);
+    SaveLoadSystem::ResetDeathCount();
+    SaveLoadSystem::SaveCurrentSavePointIndex(_index);
+}
+
+void SaveTrigger::Reflect(engine::Fields& fields) {
+    fields.Field("_index", _index);
+    fields.Field("_boxCollider", _boxCollider);
+    fields.Field("_source", _source);
+    fields.Field("_id", _id);
+    fields.Field("_startSaveTrigger", _startSaveTrigger);
+    fields.Field("_clip", _clip);
+}
+
+PEAKRUN_REGISTER_COMPONENT(SaveTrigger);
+
+}  // namespace game

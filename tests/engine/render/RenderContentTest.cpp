@@ -1,0 +1,93 @@
+// Renderers, materials and cameras as content places them: field names, shared materials, the checks
+// on bad values and which camera is the main one.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShape.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RuntimeOptions options;
+        options.AssetsRoot = peakrun::testing::FixturesDir("engine/render/fixtures/Content");
+        options.BuildScenes = {"Scenes/Render.json"};
+        ASSERT_TRUE(Runtime::Boot(options));
+    }
+    void TearDown() override { Runtime::Shutdown(); }
+
+    template <class T>
+    static T* On(const char* name) {
+        for (GameObject* object : SceneManager::ActiveScene().AllGameObjects()) {
+            if (object->Name() == name) {
+                return object->GetComponent<T>();
+            }
+        }
+        return nullptr;
+    }
+
+    LogCapture Log{false};
+};
+
+TEST_F(RenderContentTest, RenderersTakeTheirShapeAndShareTheLoadedMaterial) {
+    auto* ball = On<MeshRenderer>("Ball");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->Shape(), MeshShape::Sphere);
+    ASSERT_NE(ball->GetMaterial(), nullptr);
+    EXPECT_EQ(ball->GetMaterial()->Color(), Color(1, 0, 0, 1)) << "alpha left out: opaque";
+    EXPECT_EQ(ball->GetMaterial()->Texture(), "Textures/Red.png");
+    EXPECT_EQ(ball->GetMaterial(), Resources::Load<Material>("Materials/Red")) << "one shared asset";
+
+    auto* crate = On<MeshRenderer>("Crate");
+    EXPECT_EQ(crate->Shape(), MeshShape::Box);
+    EXPECT_EQ(crate->GetMaterial(), nullptr);
+
+    auto* skin = On<SkinnedMeshRenderer>("Hero");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->Shape(), MeshShape::Voxel);
+    EXPECT_EQ(skin->GetMaterial()->Color(), Color::White());
+    EXPECT_FALSE(skin->GetMaterial()->HasTexture());
+    skin->SetMaterial(ball->GetMaterial());
+    EXPECT_EQ(skin->GetMaterial(), ball->GetMaterial());
+}
+
+TEST_F(RenderContentTest, AnUnknownShapeIsNamedInTheLogAndDrawnAsABox) {
+    EXPECT_EQ(On<MeshRenderer>("Cone")->Shape(), MeshShape::Box);
+    EXPECT_TRUE(Log.ContainsError("MeshRenderer on 'Cone': shape \"cone\""));
+}
+
+TEST_F(RenderContentTest, CamerasRepairBadValuesAndTheTaggedOneIsMain) {
+    Camera* main = On<Camera>("MainCamera");
+    ASSERT_NE(main, nullptr);
+    EXPECT_FLOAT_EQ(main->FieldOfView(), 60.0f);
+    EXPECT_FLOAT_EQ(main->NearClip(), 0.3f);
+    EXPECT_FLOAT_EQ(main->FarClip(), 1000.0f);
+    EXPECT_TRUE(Log.ContainsError("Camera on 'MainCamera': fieldOfView"));
+    EXPECT_TRUE(Log.ContainsError("Camera on 'MainCamera': nearClip"));
+    EXPECT_FLOAT_EQ(On<Camera>("CutsceneCamera")->FieldOfView(), 40.0f);
+
+    EXPECT_EQ(Camera::Main(), main);
+    main->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr) << "an untagged camera is never the main one";
+}
+
+TEST(MeshShapeNames, EveryShapeReadsBackUnderItsName) {
+    for (MeshShape shape : {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Voxel}) {
+        EXPECT_EQ(MeshShapeFromName(MeshShapeName(shape)), shape);
+    }
+    EXPECT_EQ(MeshShapeFromName("Box"), std::nullopt) << "names are lower case";
+}
+
+}  // namespace

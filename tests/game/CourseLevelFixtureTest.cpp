@@ -1,0 +1,181 @@
+// The game's levels can be finished with the real controls: tests/game/fixtures/level1.input and
+// level2.input play levels 1 and 2 from the start to the finish (recorded from the autopilot routes
+// in CourseLevelRoutes.cpp), and the same level, seed and input always play out the same.
+//
+// To record the fixtures again after the course or the hero changed, run
+//   test_game --gtest_also_run_disabled_tests --gtest_filter='*RecordLevelFixtures*'
+// and check the new files in with the course change.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CourseAutopilot.h"
+#include "CourseLevelRoutes.h"
+#include "Logic/SaveLoadSystem.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/support/GameHarness.h"
+
+using peakrun::testing::GameHarness;
+using peakrun::testing::GameHarnessOptions;
+
+namespace {
+
+std::string FixturePath(int level) {
+    return std::string(PEAKRUN_SOURCE_DIR) + "/tests/game/fixtures/level" + std::to_string(level) + ".input";
+}
+
+GameHarnessOptions StartOn(int level) {
+    GameHarnessOptions options;
+    options.StartLevel = level;
+    return options;
+}
+
+// What a run went through, from the save keys' change events.
+struct RunLog {
+    std::vector<int> SavePointIndices;
+    std::vector<int> DeathCounts;
+    int DeathCountAtFinish = -1;
+
+    void Follow() {
+        game::SaveLoadSystem::SavePointIndexChanged.Add(
+            [this](int index) { SavePointIndices.push_back(index); });
+        game::SaveLoadSystem::DeathCountChanged.Add([this](int count) { DeathCounts.push_back(count); });
+    }
+};
+
+// A hash of every transform in the loaded scenes (name, world position, rotation, scale), in order.
+std::uint64_t TransformHash() {
+    std::uint64_t hash = 1469598103934665603ULL;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ULL;
+        }
+    };
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
+        for (engine::GameObject* object : scene->AllGameObjects()) {
+            const engine::Transform& t = object->GetTransform();
+            const engine::Vector3 position = t.Position();
+            const engine::Quaternion rotation = t.Rotation();
+            const engine::Vector3 scale = t.LocalScale();
+            mix(object->Name().data(), object->Name().size());
+            mix(&position, sizeof position);
+            mix(&rotation, sizeof rotation);
+            mix(&scale, sizeof scale);
+        }
+    }
+    return hash;
+}
+
+TEST(CourseLevelFixtures, DISABLED_RecordLevelFixtures) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GameHarness game(StartOn(level));
+        ASSERT_TRUE(game.Boot());
+        ASSERT_TRUE(engine::InputSystem::StartRecording(FixturePath(level)));
+        peakrun::testing::CourseAutopilot pilot(game);
+        if (level == 1) {
+            peakrun::testing::AddLevelOneRoute(pilot, game);
+        } else {
+            peakrun::testing::AddLevelTwoRoute(pilot, game);
+        }
+        const bool finished = pilot.Run(60 * 60 * 4);
+        engine::InputSystem::StopRecording();
+        ASSERT_TRUE(finished) << pilot.Failure() << " at frame " << game.FramesRun();
+        std::printf("level %d: finished after %.1f s of play\n", level, game.FramesRun() * game.FrameTime());
+    }
+}
+
+struct FixtureCase {
+    int Level;
+    int FinishLoads;                 // the build index the finish leads to
+    std::vector<int> SavePoints;     // indices stored, in order, up to and including the finish's 0
+    std::vector<const char*> Marks;  // the reached marks of the level's save points
+    int Deaths;                      // the death count when the finish is touched
+};
+
+class CourseLevelFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(CourseLevelFixture, PlaysTheLevelFromStartToFinish) {
+    const FixtureCase& c = GetParam();
+    GameHarness game(StartOn(c.Level));
+    RunLog log;
+    ASSERT_TRUE(game.Boot());
+    log.Follow();
+    ASSERT_TRUE(engine::InputSystem::StartPlayback(FixturePath(c.Level)));
+    game::SaveLoadSystem::SavePointIndexChanged.Add([&](int index) {
+        // The finish stores 0 right before it leaves the level.
+        if (index == 0 && log.SavePointIndices.size() > 1 && log.DeathCountAtFinish < 0) {
+            log.DeathCountAtFinish = game::SaveLoadSystem::DeathCount();
+        }
+    });
+
+    const bool finished = game.RunUntil(
+        [&] { return game.ActiveBuildIndex() == c.FinishLoads && game.ActiveStateName() == "GameLoopState"; },
+        60 * 60 * 4);
+    ASSERT_TRUE(finished) << "after " << game.FramesRun() << " frames the hero is in build index "
+                          << game.ActiveBuildIndex()
+                          << "; the fixture ended: " << engine::InputSystem::IsPlaybackFinished();
+    std::vector<int> upToFinish = log.SavePointIndices;
+    upToFinish.resize(std::min(upToFinish.size(), c.SavePoints.size()));
+    EXPECT_EQ(upToFinish, c.SavePoints);
+    EXPECT_EQ(log.DeathCountAtFinish, c.Deaths);
+    for (const char* mark : c.Marks) {
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(mark) + std::to_string(c.Level), 0), 1) << mark;
+    }
+    EXPECT_GE(game::SaveLoadSystem::MaxReachedLevel(1), c.Level + 1);
+    EXPECT_EQ(game.Log().ErrorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CourseLevelFixture,
+    ::testing::Values(
+        FixtureCase{1,
+                    3,
+                    {0, 1, 2, 3, 0},
+                    {"db6c7c81-2f5f-4b2c-9b58-b883a2a7c2cf", "aa89e4b9-4ad6-4765-ba8c-b3376858a93b",
+                     "bb23c017-1ba7-408f-94c2-296c44d82080", "3267441b-2869-48c8-8f0f-3377f387de1c"},
+                    0},
+        FixtureCase{2,
+                    1,
+                    {0, 1, 2, 3, 4, 0},
+                    {"14419b78-6c36-42fc-9b46-65691746cbab", "8510b454-ccb5-4d5d-b4b2-9df169e5e491",
+                     "db2fd416-8676-4600-bfff-00f0e169db21", "2ad564fd-c4e3-4939-bdd9-9af6b3f40485",
+                     "63b3d805-9b22-4cc7-9f6f-aa14df497d7d"},
+                    1}),
+    [](const ::testing::TestParamInfo<FixtureCase>& param) {
+        return "Level" + std::to_string(param.param.Level);
+    });
+
+// Plays the level 1 fixture for `frames` frames and hashes every transform every 60 frames.
+std::vector<std::uint64_t> PlayLevelOne(std::uint64_t frames) {
+    std::vector<std::uint64_t> hashes;
+    GameHarness game(StartOn(1));
+    if (!game.Boot() || !engine::InputSystem::StartPlayback(FixturePath(1))) {
+        return hashes;
+    }
+    for (std::uint64_t i = 0; i < frames; i += 60) {
+        game.RunFrames(60);
+        hashes.push_back(TransformHash());
+    }
+    return hashes;
+}
+
+TEST(CourseDeterminism, SameLevelSeedAndInputGiveTheSameTransformsEverySecond) {
+    const std::vector<std::uint64_t> first = PlayLevelOne(60 * 45);
+    const std::vector<std::uint64_t> second = PlayLevelOne(60 * 45);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    // The run moves: a hash that never changed would prove nothing.
+    EXPECT_NE(first.front(), first.back());
+}
+
+}  // namespace

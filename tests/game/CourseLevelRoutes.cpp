@@ -1,0 +1,113 @@
+#include "CourseLevelRoutes.h"
+
+#include "Hero/HeroMove.h"
+#include "Logic/FlyingPlatform.h"
+#include "Logic/SaveLoadSystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+
+namespace peakrun::testing {
+namespace {
+
+game::FlyingPlatform* Ferry(GameHarness& game, const char* name) {
+    engine::GameObject* object = game.Find(name);
+    return object == nullptr ? nullptr : object->GetComponent<game::FlyingPlatform>();
+}
+
+// The ferry has just come to rest on waypoint `index` (so its whole wait lies ahead).
+CourseAutopilot::Condition JustArrived(GameHarness& game, const char* name, int index) {
+    return [&game, name, index] {
+        game::FlyingPlatform* ferry = Ferry(game, name);
+        return ferry != nullptr && ferry->CurrentPlatformIndex() == index &&
+               ferry->CurrentPointIndex() == index &&
+               engine::Time::GetTime() - ferry->StartStandingTimeOnPoint() < 0.1f;
+    };
+}
+
+CourseAutopilot::Condition Standing(GameHarness& game, const char* name, int index) {
+    return [&game, name, index] {
+        game::FlyingPlatform* ferry = Ferry(game, name);
+        return ferry != nullptr && ferry->CurrentPlatformIndex() == index &&
+               ferry->CurrentPointIndex() == index;
+    };
+}
+
+CourseAutopilot::Condition Playing(GameHarness& game, int buildIndex) {
+    return [&game, buildIndex] {
+        return game.ActiveBuildIndex() == buildIndex && game.ActiveStateName() == "GameLoopState";
+    };
+}
+
+}  // namespace
+
+void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game) {
+    pilot.WaitUntil("level 1 is played", Playing(game, 2))
+        .GoTo(0.0f, 23.0f)
+        .JumpTo(0.0f, 29.0f)
+        .GoTo(0.0f, 56.0f)
+        .JumpTo(0.0f, 62.0f)  // up onto the raised part
+        .GoTo(0.0f, 79.3f)
+        .WaitUntil("the ferry comes alongside", JustArrived(game, "Ferry", 0))
+        .GoTo(0.0f, 82.0f)
+        .WaitUntil("the ferry has crossed", Standing(game, "Ferry", 1))
+        .GoTo(0.0f, 104.0f)
+        .GoTo(0.0f, 129.4f)
+        .JumpTo(0.0f, 135.5f)  // onto the turntable
+        .GoTo(0.0f, 139.5f)
+        .JumpTo(0.0f, 145.0f)
+        .GoTo(0.0f, 169.4f)
+        .JumpTo(0.0f, 175.0f)  // three stepping stones
+        .GoTo(0.0f, 176.4f)
+        .JumpTo(0.0f, 182.0f)
+        .GoTo(0.0f, 183.4f)
+        .JumpTo(0.0f, 189.0f)
+        .GoTo(0.0f, 190.4f)
+        .JumpTo(0.0f, 197.0f)
+        .GoTo(2.5f, 218.0f, 0.5f)  // over the speed strip, then round the hazard
+        .GoTo(2.5f, 230.0f, 0.5f)
+        .GoTo(0.0f, 239.0f, 0.3f, Playing(game, 3));
+}
+
+void AddLevelTwoRoute(CourseAutopilot& pilot, GameHarness& game) {
+    auto deaths = [](int count) { return [count] { return game::SaveLoadSystem::DeathCount() == count; }; };
+    pilot.WaitUntil("level 2 is played", Playing(game, 3))
+        .GoTo(0.0f, 15.3f)
+        .JumpTo(0.0f, 22.0f)
+        .GoTo(0.0f, 26.0f)
+        .JumpTo(0.0f, 31.0f)  // over the hazard block
+        .GoTo(0.0f, 39.4f)
+        .JumpTo(0.0f, 46.0f)
+        .GoTo(0.0f, 52.6f)
+        .WaitUntil("the side ferry comes alongside", JustArrived(game, "SideFerry", 0))
+        .GoTo(0.0f, 55.0f)
+        .WaitUntil("the side ferry has crossed", Standing(game, "SideFerry", 1))
+        .GoTo(12.0f, 59.0f)
+        .GoTo(12.0f, 79.4f)
+        .WaitUntil("the gap ferry comes near", JustArrived(game, "GapFerry", 0))
+        .JumpTo([&game] { return game.Find("GapFerry")->GetTransform().Position(); })
+        .WaitUntil("the gap ferry has crossed", Standing(game, "GapFerry", 1))
+        .JumpTo(12.0f, 106.0f)
+        .GoTo(11.0f, 119.3f)    // past the jump-boost pad, not over it
+        .JumpTo(12.0f, 125.5f)  // onto the turntable
+        .GoTo(13.8f, 126.5f)
+        .JumpTo(19.5f, 126.5f)
+        // Into the first hazard block on purpose: back to save point 4, and on.
+        .GoTo(28.3f, 126.5f, 0.2f, deaths(1))
+        .WaitUntil("the hero is back on save point 4",
+                   [&game, &pilot] {
+                       game::HeroMove* mover = pilot.Mover();
+                       return Playing(game, 3)() && mover != nullptr && mover->Enabled() &&
+                              mover->Controller()->IsGrounded() && mover->GetTransform().Position().x < 23.0f;
+                   })
+        .GoTo(26.0f, 126.5f)
+        .JumpTo(32.5f, 126.5f)
+        .GoTo(34.0f, 126.5f)
+        .JumpTo(40.5f, 126.5f)
+        .GoTo(48.0f, 128.0f)
+        .GoTo(50.0f, 133.0f)
+        .GoTo(50.0f, 146.0f, 0.5f)  // across the strip that pushes sideways
+        .GoTo(50.0f, 165.0f, 0.3f, Playing(game, 1));
+}
+
+}  // namespace peakrun::testing

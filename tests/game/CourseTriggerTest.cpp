@@ -1,0 +1,146 @@
+// The trigger components the course is built on: which touching objects raise the event, that a
+// contact without subscribers does nothing, Stay once per physics step also while standing still, and
+// several subscribers in subscription order. Bare engine objects, no game flow.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Logic/CharacterControllerEnterTrigger.h"
+#include "Logic/CharacterControllerStay.h"
+#include "Logic/NPCTriggerEnter.h"
+#include "NPC/NPCTrigger.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class CourseTriggerTest : public peakrun::testing::EngineFixture {
+protected:
+    // A static trigger volume of 2 m with trigger component T, at `at`.
+    template <class T>
+    T* Volume(Vector3 at) {
+        engine::GameObject* object = engine::GameObject::Create("volume");
+        object->GetTransform().SetPosition(at);
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize({2.0f, 2.0f, 2.0f});
+        box->SetIsTrigger(true);
+        return object->AddComponent<T>();
+    }
+    // A hero-sized capsule controller far away from everything.
+    engine::CharacterController* Controller(const std::string& name = "hero") {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->GetTransform().SetPosition({50.0f, 0.0f, 0.0f});
+        auto* controller = object->AddComponent<engine::CharacterController>();
+        controller->SetCenter({0.0f, 1.0f, 0.0f});
+        return controller;
+    }
+    // A moving body with a sphere and no controller.
+    engine::GameObject* Ball(const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->GetTransform().SetPosition({-50.0f, 0.0f, 0.0f});
+        object->AddComponent<engine::Rigidbody>();
+        object->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+        return object;
+    }
+    static void Place(engine::GameObject& object, Vector3 at) { object.GetTransform().SetPosition(at); }
+    // Fixed steps of 50 Hz, one per frame.
+    void PhysicsSteps(int count) { Step(count, 0.02f); }
+};
+
+TEST_F(CourseTriggerTest, EnterIsRaisedOnlyForObjectsCarryingTheComponentType) {
+    auto* trigger = Volume<game::CharacterControllerEnterTrigger>({0.0f, 0.0f, 0.0f});
+    std::vector<engine::CharacterController*> entered;
+    trigger->Enter().Add([&](engine::CharacterController& controller) { entered.push_back(&controller); });
+
+    engine::GameObject* ball = Ball("ball");
+    PhysicsSteps(1);
+    Place(*ball, {0.0f, 0.0f, 0.0f});
+    PhysicsSteps(3);
+    EXPECT_TRUE(entered.empty()) << "a body without a character controller raises nothing";
+
+    engine::CharacterController* hero = Controller();
+    PhysicsSteps(1);
+    Place(hero->GetGameObject(), {0.0f, -1.0f, 0.0f});
+    PhysicsSteps(5);
+    ASSERT_EQ(entered.size(), 1u) << "Enter once per contact, not every step";
+    EXPECT_EQ(entered[0], hero);
+}
+
+TEST_F(CourseTriggerTest, BotTriggerAnswersBotsAndIgnoresTheHero) {
+    auto* trigger = Volume<game::NPCTriggerEnter>({0.0f, 0.0f, 0.0f});
+    std::vector<std::string> entered;
+    trigger->Enter().Add([&](game::NPCTrigger& bot) { entered.push_back(bot.GetGameObject().Name()); });
+
+    engine::CharacterController* hero = Controller();
+    engine::GameObject* bot = Ball("bot");
+    auto* marker = bot->AddComponent<game::NPCTrigger>();
+    PhysicsSteps(1);
+    Place(hero->GetGameObject(), {0.0f, -1.0f, 0.0f});
+    Place(*bot, {0.5f, 0.0f, 0.0f});
+    PhysicsSteps(2);
+    EXPECT_EQ(entered, std::vector<std::string>{"bot"});
+
+    marker->Disable();
+    EXPECT_FALSE(marker->Enabled());
+}
+
+TEST_F(CourseTriggerTest, ContactWithoutSubscribersDoesNothingAndIsNotReplayedToLaterOnes) {
+    auto* enter = Volume<game::CharacterControllerEnterTrigger>({0.0f, 0.0f, 0.0f});
+    auto* stay = enter->GetGameObject().AddComponent<game::CharacterControllerStay>();
+    engine::CharacterController* hero = Controller();
+    PhysicsSteps(1);
+    Place(hero->GetGameObject(), {0.0f, -1.0f, 0.0f});
+    PhysicsSteps(3);
+    EXPECT_FALSE(enter->Enter().HasSubscribers());
+    EXPECT_EQ(Log.ErrorCount(), 0u);
+
+    int enters = 0;
+    int stays = 0;
+    enter->Enter().Add([&](engine::CharacterController&) { ++enters; });
+    stay->Stay().Add([&](engine::CharacterController&) { ++stays; });
+    PhysicsSteps(2);
+    EXPECT_EQ(enters, 0) << "the contact began before anyone listened";
+    EXPECT_EQ(stays, 2) << "but the hero is still inside";
+}
+
+TEST_F(CourseTriggerTest, StayIsRaisedOncePerPhysicsStepWhileTheHeroStandsStill) {
+    auto* trigger = Volume<game::CharacterControllerStay>({0.0f, 0.0f, 0.0f});
+    int stays = 0;
+    trigger->Stay().Add([&](engine::CharacterController&) { ++stays; });
+    engine::CharacterController* hero = Controller();
+    PhysicsSteps(1);
+    Place(hero->GetGameObject(), {0.0f, -1.0f, 0.0f});
+
+    // One second of 60 Hz frames holds 50 physics steps; the hero does not move at all.
+    Step(60, 1.0f / 60.0f);
+    EXPECT_EQ(stays, 50);
+
+    Place(hero->GetGameObject(), {50.0f, 0.0f, 0.0f});
+    Step(30, 1.0f / 60.0f);
+    EXPECT_EQ(stays, 50) << "no Stay once the hero has left";
+}
+
+TEST_F(CourseTriggerTest, SubscribersAreCalledInSubscriptionOrderWithTheSameComponent) {
+    auto* trigger = Volume<game::CharacterControllerEnterTrigger>({0.0f, 0.0f, 0.0f});
+    std::vector<std::pair<int, engine::CharacterController*>> calls;
+    trigger->Enter().Add([&](engine::CharacterController& c) { calls.emplace_back(1, &c); });
+    trigger->Enter().Add([&](engine::CharacterController& c) { calls.emplace_back(2, &c); });
+    engine::CharacterController* hero = Controller();
+    PhysicsSteps(1);
+    Place(hero->GetGameObject(), {0.0f, -1.0f, 0.0f});
+    PhysicsSteps(1);
+
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], std::make_pair(1, hero));
+    EXPECT_EQ(calls[1], std::make_pair(2, hero));
+}
+
+}  // namespace
