@@ -1,5 +1,7 @@
 #include "ContentParser.h"
 
+#include "engine/core/LayerNames.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -354,24 +356,6 @@ std::string ContentParser::Describe(const nlohmann::json& value) {
     return std::string(value.type_name()) + " " + text;
 }
 
-std::optional<int> ContentParser::LayerByName(std::string_view name) {
-    struct NamedLayer {
-        std::string_view Name;
-        int Layer;
-    };
-    static constexpr std::array<NamedLayer, 5> kLayers = {{
-        {"Default", 0},
-        {"TransparentFX", 1},
-        {"Ignore Raycast", 2},
-        {"Water", 4},
-        {"UI", 5},
-    }};
-    for (const NamedLayer& layer : kLayers) {
-        if (layer.Name == name) {
-            return layer.Layer;
-        }
-    }
-    return std::nullopt;
-}
+std::optional<int> ContentParser::LayerByName(std::string_view name) { return LayerNames::Find(name); }
 
 }  // namespace engine

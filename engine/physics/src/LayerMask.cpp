@@ -2,6 +2,7 @@
 
 #include "LayerTable.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LayerNames.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,15 @@ int MaskOf(const Names& names) {
     }
     return mask;
 }
+
+// Content files name layers by the game's own table once physics is linked in.
+const bool kLayerNamesInstalled = [] {
+    LayerNames::SetLookup([](std::string_view name) -> std::optional<int> {
+        const int layer = LayerTable::Current().NameToLayer(name);
+        return layer >= 0 ? std::optional<int>(layer) : std::nullopt;
+    });
+    return true;
+}();
 
 }  // namespace
 

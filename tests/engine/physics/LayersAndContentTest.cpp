@@ -119,6 +119,7 @@ TEST_F(FixtureRootTest, SceneFilePlacesCollidersWithTheirDesignerFields) {
     EXPECT_NEAR(pole->GetBounds().Extents.z, 1.5f, 1e-4f);
     EXPECT_TRUE(find("Lift").GetComponent<Rigidbody>()->IsKinematic());
 
+    EXPECT_EQ(find("Hero").Layer(), 8);  // named in the scene by the game's own layer table
     auto* hero = find("Hero").GetComponent<CharacterController>();
     EXPECT_EQ(hero->Radius(), 0.4f);
     EXPECT_EQ(hero->Height(), 1.8f);
