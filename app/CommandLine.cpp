@@ -42,7 +42,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
             }
         });
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
-    cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices")
+    cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", o.RecordFile, "Record this run's input to a file (replay it with --input)");
     cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");

@@ -21,14 +21,23 @@
 
 namespace {
 
-// Without a frame or time limit a headless run plays until killed; that is what a designer wants
-// when replaying input, but most runs give a limit.
+constexpr double kSettleSecondsAfterRecording = 2.0;
+
+// Without a frame or time limit a headless run plays until killed, or to the end of the recorded
+// input it plays.
 int RunHeadless(const app::LaunchOptions& options) {
     engine::HeadlessRunner runner(options.FrameTime);
     if (options.Frames) {
         runner.RunFrames(*options.Frames);
     } else if (options.Seconds) {
         runner.RunSeconds(*options.Seconds);
+    } else if (engine::InputSystem::IsPlaying()) {
+        // A recording without a limit plays to its end, then two more seconds, so that what its
+        // last input started (a finish, a level load behind the curtain) completes.
+        while (!engine::InputSystem::IsPlaybackFinished()) {
+            runner.RunFrames(1);
+        }
+        runner.RunSeconds(kSettleSecondsAfterRecording);
     } else {
         while (true) {
             runner.RunFrames(1);

@@ -29,6 +29,10 @@ struct ExitCase {
     int SavePointIndexAfter;   // the start save point of the level stores 0; 5 was stored before
 };
 
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
 class CourseExits : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(CourseExits, LoadTheNextSceneOrTheLobbyAndUpdateTheSavedLevel) {

@@ -102,6 +102,10 @@ struct FixtureCase {
     int Deaths;                      // the death count when the finish is touched
 };
 
+void PrintTo(const FixtureCase& c, std::ostream* out) {
+    *out << "level " << c.Level;
+}
+
 class CourseLevelFixture : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(CourseLevelFixture, PlaysTheLevelFromStartToFinish) {

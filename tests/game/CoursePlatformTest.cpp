@@ -159,6 +159,10 @@ struct StripCase {
     engine::Vector3 Direction;  // its forward axis in the world
 };
 
+void PrintTo(const StripCase& c, std::ostream* out) {
+    *out << c.Strip;
+}
+
 class CourseSpeedStrips : public CoursePlatforms, public ::testing::WithParamInterface<StripCase> {};
 
 TEST_P(CourseSpeedStrips, PushAStandingHeroFiveUnitsPerSecondAlongTheStripsForwardAxis) {
@@ -182,8 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Strips, CourseSpeedStrips,
 TEST_F(CoursePlatforms, SpeedStripBeatsAHeroRunningAgainstItAtTwoUnitsPerSecond) {
     Course.Mover()->SetMoveSpeed(2.0f);
     StandAt(Object("Strip").Position());
-    ASSERT_NEAR(Course.Mover()->CameraTransform()->EulerAngles().y, 0.0f, 0.01f)
-        << "the camera looks along +Z";
+    Course.Mover()->SetCameraTransform(nullptr);  // S walks along world -Z, whatever the camera does
     engine::InputSystem::Queue(engine::InputEvent::Key("s", true));
     Course.Game().RunFrames(5);
     const engine::Vector3 start = Hero();

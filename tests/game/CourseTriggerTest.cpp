@@ -9,7 +9,12 @@
 
 #include "Logic/CharacterControllerEnterTrigger.h"
 #include "Logic/CharacterControllerStay.h"
+#include "Logic/FlyingPlatform.h"
+#include "Logic/HighJump.h"
 #include "Logic/NPCTriggerEnter.h"
+#include "Logic/RotatingPlatform.h"
+#include "Logic/SaveTrigger.h"
+#include "Logic/SpeedPlatform.h"
 #include "NPC/NPCTrigger.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -141,6 +146,44 @@ TEST_F(CourseTriggerTest, SubscribersAreCalledInSubscriptionOrderWithTheSameComp
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], std::make_pair(1, hero));
     EXPECT_EQ(calls[1], std::make_pair(2, hero));
+}
+
+TEST_F(CourseTriggerTest, CoursePieceWithoutItsTriggerSaysSoOnceWhenCreated) {
+    struct Piece {
+        const char* Type;
+        void (*Add)(engine::GameObject&);
+    };
+    const Piece pieces[] = {
+        {"FlyingPlatform", [](engine::GameObject& o) { o.AddComponent<game::FlyingPlatform>(); }},
+        {"RotatingPlatform", [](engine::GameObject& o) { o.AddComponent<game::RotatingPlatform>(); }},
+        {"SpeedPlatform", [](engine::GameObject& o) { o.AddComponent<game::SpeedPlatform>(); }},
+        {"HighJump", [](engine::GameObject& o) { o.AddComponent<game::HighJump>(); }},
+    };
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.Type);
+        Log.Clear();
+        piece.Add(*engine::GameObject::Create(std::string("bare ") + piece.Type));
+        const std::string expected =
+            std::string(piece.Type) + " on 'bare " + piece.Type + "': _trigger is not set";
+        EXPECT_TRUE(Log.ContainsError(expected));
+        PhysicsSteps(2);
+    }
+}
+
+TEST_F(CourseTriggerTest, GeneratedSavePointIdentitiesAreDistinctGuidTexts) {
+    auto* save = engine::GameObject::Create("save")->AddComponent<game::SaveTrigger>();
+    save->GenerateId();
+    const std::string first = save->Id();
+    save->GenerateId();
+    EXPECT_NE(save->Id(), first);
+    for (const std::string& id : {first, save->Id()}) {
+        ASSERT_EQ(id.size(), 36u) << id;
+        for (std::size_t i = 0; i < id.size(); ++i) {
+            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            EXPECT_EQ(id[i] == '-', dash) << id;
+        }
+        EXPECT_EQ(id[14], '4') << "a random (version 4) GUID: " << id;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Logic/FlyingPlatform.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,6 +11,13 @@ namespace game {
 void FlyingPlatform::Awake() {
     if (CharacterControllerStay* trigger = _trigger.Get()) {
         trigger->Stay().Add(this, &FlyingPlatform::OnStay);
+    } else {
+        engine::Debug::LogError("FlyingPlatform on '" + GetGameObject().Name() +
+                                "': _trigger is not set; the platform does not carry the hero");
+    }
+    if (_rigidbody == nullptr) {
+        engine::Debug::LogError("FlyingPlatform on '" + GetGameObject().Name() +
+                                "': _rigidbody is not set; the platform does not move");
     }
 }
 

@@ -12,6 +12,9 @@ void HighJump::Awake() {
     _boostService = AllServices::Container().Single<IBoostService>();
     if (CharacterControllerEnterTrigger* trigger = _trigger.Get()) {
         trigger->Enter().Add(this, &HighJump::OnEnter);
+    } else {
+        engine::Debug::LogError("HighJump on '" + GetGameObject().Name() +
+                                "': _trigger is not set; the pad never offers the boost");
     }
 }
 

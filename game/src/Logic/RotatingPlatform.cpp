@@ -1,5 +1,6 @@
 #include "Logic/RotatingPlatform.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,13 @@ namespace game {
 void RotatingPlatform::Awake() {
     if (CharacterControllerStay* trigger = _trigger.Get()) {
         trigger->Stay().Add(this, &RotatingPlatform::OnStay);
+    } else {
+        engine::Debug::LogError("RotatingPlatform on '" + GetGameObject().Name() +
+                                "': _trigger is not set; the platform does not carry the hero");
+    }
+    if (_rigidbody == nullptr) {
+        engine::Debug::LogError("RotatingPlatform on '" + GetGameObject().Name() +
+                                "': _rigidbody is not set; the platform does not turn");
     }
 }
 

@@ -1,7 +1,9 @@
 #include "Logic/SaveTrigger.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "Audio/Core/SourceAudio.h"
 #include "Hero/HeroMove.h"

@@ -1,5 +1,6 @@
 #include "Logic/SpeedPlatform.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,6 +11,9 @@ namespace game {
 void SpeedPlatform::Awake() {
     if (CharacterControllerStay* trigger = _trigger.Get()) {
         trigger->Stay().Add(this, &SpeedPlatform::OnStay);
+    } else {
+        engine::Debug::LogError("SpeedPlatform on '" + GetGameObject().Name() +
+                                "': _trigger is not set; the strip does not push the hero");
     }
 }
 

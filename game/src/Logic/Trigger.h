@@ -20,7 +20,7 @@ public:
     // Invokes `action` with the T on `collider`'s object when there is one and `action` has
     // subscribers; does nothing otherwise.
     void CheckComponentAndMakeAction(engine::Collider& collider, const engine::Event<T&>& action) {
-        T* component = collider.GetGameObject().template GetComponent<T>();
+        T* component = collider.GetGameObject().GetComponent<T>();
         if (component != nullptr && action.HasSubscribers()) {
             action.Invoke(*component);
         }
