@@ -41,6 +41,11 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                 throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, at least 64x64");
             }
         });
+    std::string platform = "phone";
+    cli.add_option("--platform", platform,
+                   "phone (default: look from the touch field, as on a phone) or desktop (the mouse and the "
+                   "right stick turn the camera)")
+        ->check(CLI::IsMember({"phone", "desktop"}));
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);
@@ -75,6 +80,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         outcome.ExitCode = 2;
         return outcome;
     }
+    o.Desktop = platform == "desktop";
     if (exportPrefs->parsed()) {
         o.Prefs = PrefsCommand::Export;
     } else if (importPrefs->parsed()) {

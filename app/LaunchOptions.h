@@ -31,6 +31,7 @@ struct LaunchOptions {
     bool InMemoryPrefs = false;
     // Level number to enter right after start-up instead of the saved choice (0 is the lobby).
     std::optional<int> Level;
+    bool Desktop = false;       // --platform desktop
 };
 
 }  // namespace app

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level});
+    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !options.Desktop});
     game::GameLaunch::AddStateSections();
 
     engine::RuntimeOptions runtime;

@@ -331,9 +331,11 @@ void GlRenderer::Render() {
         glUniform3f(inverseScale, inverse(scale.x), inverse(scale.y), inverse(scale.z));
         const Color c = renderer->GetMaterial() ? renderer->GetMaterial()->Color() : Color::White();
         glUniform4f(color, c.r, c.g, c.b, c.a);
-        const Mesh& mesh = renderer->Shape() == MeshShape::Sphere    ? _gl->Sphere
-                           : renderer->Shape() == MeshShape::Capsule ? _gl->Capsule
-                                                                     : _gl->Box;
+        // Voxel models are drawn as their capsule until the voxel meshes land.
+        const MeshShape shape = renderer->Shape();
+        const Mesh& mesh = shape == MeshShape::Sphere                                ? _gl->Sphere
+                           : shape == MeshShape::Capsule || shape == MeshShape::Voxel ? _gl->Capsule
+                                                                                      : _gl->Box;
         glBindVertexArray(mesh.Vao);
         glDrawArrays(GL_TRIANGLES, 0, mesh.Count);
         ++drawn;

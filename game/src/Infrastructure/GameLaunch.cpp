@@ -9,6 +9,7 @@
 #include "Infrastructure/Factory/IGameFactory.h"
 #include "Infrastructure/Services/AllServices.h"
 #include "Infrastructure/States/IGameStateMachine.h"
+#include "Logic/GameInformation.h"
 #include "Logic/SaveLoadSystem.h"
 #include "Services/PersistentProgress/IPersistantProgressService.h"
 #include "Web/PlayerData.h"
@@ -72,6 +73,7 @@ std::string HeroJson() {
 }  // namespace
 
 void GameLaunch::Configure(const Options& options) {
+    GameInformation::SetPlatformIsMobile(options.IsMobile);
     _startLevel = options.StartLevel;
 }
 

@@ -15,6 +15,8 @@ public:
         // Enter this level (its number: build index - 1; 0 is the lobby) right after start-up instead of
         // the saved choice. The progress record is still read as usual.
         std::optional<int> StartLevel;
+        // The phone build (the default) or a desktop run, where the mouse turns the camera.
+        bool IsMobile = true;
     };
 
     static void Configure(const Options& options);

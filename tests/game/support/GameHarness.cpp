@@ -36,7 +36,7 @@ GameHarness::GameHarness(GameHarnessOptions options)
     }
     game::SaveLoadSystem::ResetForTests();
     game::GameInformation::Reset();
-    game::GameLaunch::Configure(game::GameLaunch::Options{_options.StartLevel});
+    game::GameLaunch::Configure(game::GameLaunch::Options{_options.StartLevel, _options.IsMobile});
 }
 
 GameHarness::~GameHarness() {

@@ -8,6 +8,7 @@
 #include "Infrastructure/States/LoadProgressState.h"
 #include "Logic/LoadingCurtain.h"
 #include "Services/BoostService/BoostService.h"
+#include "Logic/GameInformation.h"
 #include "Services/Input/InputService.h"
 #include "Services/PersistentProgress/PersistantProgressService.h"
 #include "Services/SaveLoad/SaveLoadService.h"
@@ -67,7 +68,9 @@ void BootstrapState::RegisterServices() {
     _progressService = std::make_unique<PersistantProgressService>();
     services.RegisterSingle<IPersistantProgressService>(_progressService.get());
 
-    _inputService = std::make_unique<InputService>(true);
+    // The phone build always reads look from the touch field; a desktop run (--platform desktop)
+    // lets the mouse and the right stick turn the camera instead.
+    _inputService = std::make_unique<InputService>(GameInformation::IsMobile());
     services.RegisterSingle<IInputService>(_inputService.get());
 
     _sceneChooserService = std::make_unique<SceneChooserService>();
