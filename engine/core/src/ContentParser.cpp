@@ -1,4 +1,5 @@
 #include "ContentParser.h"
+#include "Quoted.h"
 
 #include "engine/core/LayerNames.h"
 
@@ -10,10 +11,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 std::string FileError(const std::string& file, const std::string& reason) {
     return file + ": " + reason;

@@ -1,4 +1,5 @@
 #include "SceneBuilder.h"
+#include "Quoted.h"
 
 #include <algorithm>
 #include <deque>
@@ -21,10 +22,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 std::string ObjectPrefix(const std::string& file, const std::string& id) {
     return file + ": object " + Quoted(id) + ": ";
