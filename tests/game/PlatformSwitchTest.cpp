@@ -40,6 +40,8 @@ TEST_P(PlatformSwitchTest, MouseReachesLookOnlyOnTheDesktop) {
 
 INSTANTIATE_TEST_SUITE_P(Platforms, PlatformSwitchTest,
                          ::testing::Values(PlatformCase{true, false}, PlatformCase{false, true}),
-                         [](const auto& info) { return info.param.IsMobile ? "Phone" : "Desktop"; });
+                         [](const ::testing::TestParamInfo<PlatformCase>& param) {
+                             return param.param.IsMobile ? "Phone" : "Desktop";
+                         });
 
 }  // namespace
