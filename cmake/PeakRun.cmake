@@ -2,6 +2,10 @@
 # register themselves by name from static initialisers.
 
 set(PEAKRUN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # g++ 12 warns falsely about "literal" + std::string at -O2 (GCC bug 105329).
+  list(APPEND PEAKRUN_WARNINGS -Wno-restrict)
+endif()
 
 # peakrun_module(<target> DIR <dir> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 # Sources are every .cpp under <dir>/src; public headers live in <dir>/include.

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on "\"" + std::string(...) at -O2.
 inline std::string Quoted(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
