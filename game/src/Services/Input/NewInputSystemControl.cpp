@@ -1,8 +1,5 @@
 #include "Services/Input/NewInputSystemControl.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 namespace game {
 namespace {
 
@@ -239,99 +236,19 @@ constexpr std::string_view kJson = R"json({
 NewInputSystemControl::NewInputSystemControl() : NewInputSystemControl(kJson, "NewInputSystemControl") {}
 
 NewInputSystemControl::NewInputSystemControl(std::string_view json, std::string_view sourceName)
-    : _asset(engine::InputActionAsset::FromJsonOrThrow(json, sourceName)),
-      _player(&_asset->FindActionMapOrThrow("Player")),
+    : InputActionWrapper(json, sourceName),
+      _player(&Asset().FindActionMapOrThrow("Player")),
       _playerMove(&_player->FindActionOrThrow("Move")),
       _playerLook(&_player->FindActionOrThrow("Look")),
       _playerJump(&_player->FindActionOrThrow("Jump")),
-      _playerCursorLock(&_player->FindActionOrThrow("CursorLock")) {}
-
-NewInputSystemControl::~NewInputSystemControl() = default;
+      _playerCursorLock(&_player->FindActionOrThrow("CursorLock")),
+      _playerCallbacks({{_playerMove, &IPlayerActions::OnMove},
+                        {_playerLook, &IPlayerActions::OnLook},
+                        {_playerJump, &IPlayerActions::OnJump},
+                        {_playerCursorLock, &IPlayerActions::OnCursorLock}}) {}
 
 std::string_view NewInputSystemControl::EmbeddedJson() {
     return kJson;
-}
-
-bool NewInputSystemControl::Contains(const engine::InputAction& action) const {
-    for (const auto& map : _asset->ActionMaps()) {
-        for (const auto& own : map->Actions()) {
-            if (own.get() == &action) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-engine::InputAction* NewInputSystemControl::FindAction(std::string_view actionNameOrId,
-                                                       bool throwIfNotFound) const {
-    engine::InputAction* action = _asset->FindAction(actionNameOrId);
-    if (action == nullptr) {
-        for (const auto& map : _asset->ActionMaps()) {
-            if ((action = map->FindAction(actionNameOrId)) != nullptr) {
-                break;
-            }
-        }
-    }
-    if (action == nullptr && throwIfNotFound) {
-        throw std::runtime_error(_asset->SourceName() + ": no action '" + std::string(actionNameOrId) + "'");
-    }
-    return action;
-}
-
-void NewInputSystemControl::PlayerActions::AddCallbacks(IPlayerActions* instance) const {
-    auto& interfaces = _wrapper->_playerActionsCallbackInterfaces;
-    if (instance == nullptr ||
-        std::find(interfaces.begin(), interfaces.end(), instance) != interfaces.end()) {
-        return;
-    }
-    interfaces.push_back(instance);
-    Register(instance);
-}
-
-void NewInputSystemControl::PlayerActions::RemoveCallbacks(IPlayerActions* instance) const {
-    auto& interfaces = _wrapper->_playerActionsCallbackInterfaces;
-    const auto it = std::find(interfaces.begin(), interfaces.end(), instance);
-    if (it == interfaces.end()) {
-        return;
-    }
-    interfaces.erase(it);
-    Unregister(instance);
-}
-
-void NewInputSystemControl::PlayerActions::SetCallbacks(IPlayerActions* instance) const {
-    auto& interfaces = _wrapper->_playerActionsCallbackInterfaces;
-    for (IPlayerActions* earlier : interfaces) {
-        Unregister(earlier);
-    }
-    interfaces.clear();
-    AddCallbacks(instance);
-}
-
-void NewInputSystemControl::PlayerActions::Register(IPlayerActions* instance) const {
-    auto subscribe = [instance](engine::InputAction& action,
-                                void (IPlayerActions::*method)(const CallbackContext&)) {
-        action.Started().Add(instance, method);
-        action.Performed().Add(instance, method);
-        action.Canceled().Add(instance, method);
-    };
-    subscribe(Move(), &IPlayerActions::OnMove);
-    subscribe(Look(), &IPlayerActions::OnLook);
-    subscribe(Jump(), &IPlayerActions::OnJump);
-    subscribe(CursorLock(), &IPlayerActions::OnCursorLock);
-}
-
-void NewInputSystemControl::PlayerActions::Unregister(IPlayerActions* instance) const {
-    auto unsubscribe = [instance](engine::InputAction& action,
-                                  void (IPlayerActions::*method)(const CallbackContext&)) {
-        action.Started().Remove(instance, method);
-        action.Performed().Remove(instance, method);
-        action.Canceled().Remove(instance, method);
-    };
-    unsubscribe(Move(), &IPlayerActions::OnMove);
-    unsubscribe(Look(), &IPlayerActions::OnLook);
-    unsubscribe(Jump(), &IPlayerActions::OnJump);
-    unsubscribe(CursorLock(), &IPlayerActions::OnCursorLock);
 }
 
 }  // namespace game
