@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -31,19 +32,11 @@ public:
     }
 };
 
-void BootEmpty() {
-    Debug::SetEcho(false);
-    RuntimeOptions options;
-    options.AssetsRoot = std::string(PEAKRUN_SOURCE_DIR) + "/assets";
-    options.BuildScenes = {"Scenes/Empty.json"};
-    options.LoadFirstScene = false;
-    Runtime::Boot(options);
-}
-
 // One 60 Hz frame (with its fixed step every few frames) of 1,000 active objects, 3 updating
 // components each, the objects nested two deep.
 void BM_FrameOf1000ObjectsWith3Components(benchmark::State& state) {
-    BootEmpty();
+    Debug::SetEcho(false);
+    bench::BootEmptyScene();
     for (int i = 0; i < 1000; ++i) {
         GameObject* object = GameObject::Create("o" + std::to_string(i));
         if (i % 2 == 1) {
@@ -65,7 +58,8 @@ BENCHMARK(BM_FrameOf1000ObjectsWith3Components)->Unit(benchmark::kMicrosecond);
 
 // 10,000 routines each waiting one frame: the frame that resumes them all.
 void BM_Resume10000RoutinesWaitingOneFrame(benchmark::State& state) {
-    BootEmpty();
+    Debug::SetEcho(false);
+    bench::BootEmptyScene();
     GameObject* object = GameObject::Create("waiters");
     auto* waiter = object->AddComponent<Waiter>();
     for (int i = 0; i < 10000; ++i) {

@@ -13,15 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "Infrastructure/GameBootstrapper.h"
+#include "BenchSupport.h"
 #include "Infrastructure/GameLaunch.h"
-#include "Infrastructure/States/GameStateMachine.h"
-#include "Logic/GameInformation.h"
 #include "Logic/SaveLoadSystem.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/InputEngineSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -31,10 +27,7 @@ namespace {
 constexpr float FrameTime = 1.0f / 60.0f;
 
 bool PlayingLevelOne() {
-    auto* bootstrapper = engine::Object::FindObjectOfType<game::GameBootstrapper>(true);
-    return bootstrapper != nullptr && bootstrapper->GetGame() != nullptr &&
-           bootstrapper->GetGame()->StateMachine->ActiveStateName() == "GameLoopState" &&
-           engine::SceneManager::ActiveScene().BuildIndex() == 2;
+    return bench::InGameLoopOnScene(2);
 }
 
 class LevelOneRun {
@@ -44,13 +37,7 @@ public:
     // Boots on level 1 with the fixture playing and steps until the level is being played.
     bool Start() {
         Stop();
-        engine::PlayerPrefs::OpenInMemory();
-        game::SaveLoadSystem::ResetForTests();
-        game::GameInformation::Reset();
-        game::GameLaunch::Configure(game::GameLaunch::Options{1});
-        engine::RuntimeOptions options;
-        options.AssetsRoot = std::string(PEAKRUN_SOURCE_DIR) + "/assets";
-        if (!engine::Runtime::Boot(options)) {
+        if (!bench::BootGame(game::GameLaunch::Options{1})) {
             return false;
         }
         _booted = true;

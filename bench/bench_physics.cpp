@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -93,15 +94,6 @@ double Percentile(std::vector<double> samples, double fraction) {
     }
     std::sort(samples.begin(), samples.end());
     return samples[std::min(samples.size() - 1, static_cast<std::size_t>(fraction * samples.size()))];
-}
-
-void BootEmpty() {
-    Debug::SetEcho(false);
-    RuntimeOptions options;
-    options.AssetsRoot = std::string(PEAKRUN_SOURCE_DIR) + "/assets";
-    options.BuildScenes = {"Scenes/Empty.json"};
-    options.LoadFirstScene = false;
-    Runtime::Boot(options);
 }
 
 void BuildEngineCourse(const std::vector<CourseBox>& course) {
@@ -190,7 +182,8 @@ private:
 };
 
 void BM_MoveBesideBulletPlayerStep(benchmark::State& state) {
-    BootEmpty();
+    Debug::SetEcho(false);
+    bench::BootEmptyScene();
     const std::vector<CourseBox> course = MakeCourse();
     BuildEngineCourse(course);
     GameObject* heroObject = GameObject::Create("hero");
@@ -268,7 +261,8 @@ protected:
 };
 
 void BM_FixedStepTriggersAndPlatforms(benchmark::State& state) {
-    BootEmpty();
+    Debug::SetEcho(false);
+    bench::BootEmptyScene();
     BuildEngineCourse(MakeCourse());
     for (int i = 0; i < 200; ++i) {
         GameObject* zone = GameObject::Create("zone");

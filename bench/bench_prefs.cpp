@@ -7,68 +7,30 @@
 //   checkpoint_median_ms           the untimed Checkpoint() the game runs behind the loading curtain
 // The store lives under $TMPDIR (or /tmp); point TMPDIR at the disk to measure.
 
+#include "BenchSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::Microseconds;
+using bench::Percentile;
 using Clock = std::chrono::steady_clock;
 
 // A level's worth of saves between two loading curtains.
 constexpr int kWritesPerCheckpoint = 256;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "peakrun-bench-prefs-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            _path = pattern;
-        }
-    }
-    ~TempDir() {
-        std::error_code error;
-        if (!_path.empty()) {
-            fs::remove_all(_path, error);
-        }
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
-
-double Microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-// Nearest-rank percentile, q in [0, 1].
-double Percentile(std::vector<double> samples, double q) {
-    if (samples.empty()) {
-        return 0.0;
-    }
-    std::size_t rank = static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
-    return samples[rank];
-}
-
 void SetStringThenReadBack(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
     engine::LogCapture quiet;
-    TempDir dir;
+    bench::TempDir dir("prefs");
     if (dir.Path().empty() || !engine::PlayerPrefs::Open(dir.Path().string())) {
         state.SkipWithError("cannot open a store in the temp directory");
         return;

@@ -11,15 +11,14 @@
 // The store lives under $TMPDIR (or /tmp); point TMPDIR at the disk to measure.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Data/DataExtensions.h"
 #include "Logic/SaveLoadSystem.h"
 #include "Web/PlayerProgressLoader.h"
@@ -30,49 +29,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::Microseconds;
+using bench::Percentile;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kIntegerKeys = 2000;
 constexpr std::size_t kProgressBytes = 4 * 1024;
 constexpr int kWritesPerCheckpoint = 256;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "peakrun-bench-save-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            _path = pattern;
-        }
-    }
-    ~TempDir() {
-        std::error_code error;
-        if (!_path.empty()) {
-            fs::remove_all(_path, error);
-        }
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
-
-double Microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-// Nearest-rank percentile, q in [0, 1].
-double Percentile(std::vector<double> samples, double q) {
-    if (samples.empty()) {
-        return 0.0;
-    }
-    std::size_t rank = static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
-    return samples[rank];
-}
 
 // The engine, a file-backed preferences store and the loader with a large store installed.
 class Game {
@@ -82,11 +45,7 @@ public:
             state.SkipWithError("cannot open a store in the temp directory");
             return false;
         }
-        engine::RuntimeOptions options;
-        options.AssetsRoot = std::string(PEAKRUN_SOURCE_DIR) + "/assets";
-        options.BuildScenes = {"Scenes/Empty.json"};
-        options.LoadFirstScene = false;
-        if (!engine::Runtime::Boot(options)) {
+        if (!bench::BootEmptyScene()) {
             state.SkipWithError("the engine did not boot");
             return false;
         }
@@ -121,7 +80,7 @@ public:
     std::size_t JsonBytes = 0;
 
 private:
-    TempDir _dir;
+    bench::TempDir _dir{"save-store"};
 };
 
 void SetInt(benchmark::State& state) {

@@ -16,15 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "Infrastructure/GameBootstrapper.h"
-#include "Infrastructure/GameLaunch.h"
-#include "Infrastructure/States/GameStateMachine.h"
-#include "Logic/GameInformation.h"
-#include "Logic/SaveLoadSystem.h"
+#include "BenchSupport.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 extern char** environ;
@@ -34,21 +28,12 @@ namespace {
 constexpr float FrameTime = 1.0f / 60.0f;
 
 bool InGameLoopInLobby() {
-    auto* bootstrapper = engine::Object::FindObjectOfType<game::GameBootstrapper>(true);
-    return bootstrapper != nullptr && bootstrapper->GetGame() != nullptr &&
-           bootstrapper->GetGame()->StateMachine->ActiveStateName() == "GameLoopState" &&
-           engine::SceneManager::ActiveScene().BuildIndex() == 1;
+    return bench::InGameLoopOnScene(1);
 }
 
 // Boots and steps until the lobby is being played; returns the frames it took (0 on failure).
 int BootToLobby() {
-    engine::PlayerPrefs::OpenInMemory();
-    game::SaveLoadSystem::ResetForTests();
-    game::GameInformation::Reset();
-    game::GameLaunch::Configure({});
-    engine::RuntimeOptions options;
-    options.AssetsRoot = std::string(PEAKRUN_SOURCE_DIR) + "/assets";
-    if (!engine::Runtime::Boot(options)) {
+    if (!bench::BootGame({})) {
         return 0;
     }
     int frames = 0;
@@ -100,7 +85,7 @@ void BM_StartupToLobbyChildProcess(benchmark::State& state) {
                                           "--frames",
                                           std::to_string(frames),
                                           "--assets",
-                                          std::string(PEAKRUN_SOURCE_DIR) + "/assets"};
+                                          bench::AssetsRoot()};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
