@@ -1,6 +1,5 @@
 #include "Logic/FlyingPlatform.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -9,21 +8,9 @@
 namespace game {
 
 void FlyingPlatform::Awake() {
-    if (CharacterControllerStay* trigger = _trigger.Get()) {
-        trigger->Stay().Add(this, &FlyingPlatform::OnStay);
-    } else {
-        engine::Debug::LogError("FlyingPlatform on '" + GetGameObject().Name() +
-                                "': _trigger is not set; the platform does not carry the hero");
-    }
+    ListenToTrigger("the platform does not carry the hero");
     if (_rigidbody == nullptr) {
-        engine::Debug::LogError("FlyingPlatform on '" + GetGameObject().Name() +
-                                "': _rigidbody is not set; the platform does not move");
-    }
-}
-
-void FlyingPlatform::OnDestroy() {
-    if (CharacterControllerStay* trigger = _trigger.Get()) {
-        trigger->Stay().Remove(this, &FlyingPlatform::OnStay);
+        LogUnsetField("_rigidbody", "the platform does not move");
     }
 }
 
@@ -55,7 +42,7 @@ void FlyingPlatform::FixedUpdate() {
     }
 }
 
-void FlyingPlatform::OnStay(engine::CharacterController& controller) {
+void FlyingPlatform::OnHero(engine::CharacterController& controller) {
     if (engine::Rigidbody* body = _rigidbody.Get()) {
         controller.Move(body->Velocity() * engine::Time::FixedDeltaTime());
     }

@@ -17,15 +17,14 @@
 
 #include <vector>
 
-#include "Logic/CharacterControllerStay.h"
 #include "Logic/FlyingPoint.h"
-#include "engine/core/Behaviour.h"
+#include "Logic/HeroTriggerListener.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace game {
 
-class FlyingPlatform : public engine::Behaviour {
+class FlyingPlatform : public HeroStayListener {
 public:
     int CurrentPointIndex() const { return _currentPointIndex; }
     int CurrentPlatformIndex() const { return _currentPlatformIndex; }
@@ -38,16 +37,14 @@ public:
 protected:
     void Awake() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
-    void OnStay(engine::CharacterController& controller);
+    void OnHero(engine::CharacterController& controller) override;
 
     engine::Ref<engine::Rigidbody> _rigidbody;
     std::vector<engine::Ref<FlyingPoint>> _points;
     float _speed = 3.0f;
     float _timeOnPoint = 1.5f;
-    engine::Ref<CharacterControllerStay> _trigger;
     bool _rotate = false;  // kept for content; not read
 
     int _currentPointIndex = 0;

@@ -10,21 +10,10 @@ namespace game {
 
 void HighJump::Awake() {
     _boostService = AllServices::Container().Single<IBoostService>();
-    if (CharacterControllerEnterTrigger* trigger = _trigger.Get()) {
-        trigger->Enter().Add(this, &HighJump::OnEnter);
-    } else {
-        engine::Debug::LogError("HighJump on '" + GetGameObject().Name() +
-                                "': _trigger is not set; the pad never offers the boost");
-    }
+    ListenToTrigger("the pad never offers the boost");
 }
 
-void HighJump::OnDestroy() {
-    if (CharacterControllerEnterTrigger* trigger = _trigger.Get()) {
-        trigger->Enter().Remove(this, &HighJump::OnEnter);
-    }
-}
-
-void HighJump::OnEnter(engine::CharacterController& /*controller*/) {
+void HighJump::OnHero(engine::CharacterController& /*controller*/) {
     if (_boostService != nullptr) {
         _boostService->ShowNotificationPanel();
     } else {

@@ -3,26 +3,23 @@
 // boost offer (IBoostService::ShowNotificationPanel) and then vanishes for the rest of the scene. The
 // pad itself does not push the hero; an accepted boost raises the hero's jumps for a while.
 
-#include "Logic/CharacterControllerEnterTrigger.h"
-#include "engine/core/Behaviour.h"
+#include "Logic/HeroTriggerListener.h"
 #include "engine/core/Ref.h"
 
 namespace game {
 
 class IBoostService;
 
-class HighJump : public engine::Behaviour {
+class HighJump : public HeroEnterListener {
 public:
     void Reflect(engine::Fields& fields) override;
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    void OnEnter(engine::CharacterController& controller);
+    void OnHero(engine::CharacterController& controller) override;
 
-    engine::Ref<CharacterControllerEnterTrigger> _trigger;
     IBoostService* _boostService = nullptr;
 };
 

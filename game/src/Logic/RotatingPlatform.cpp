@@ -1,6 +1,5 @@
 #include "Logic/RotatingPlatform.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
@@ -10,21 +9,9 @@
 namespace game {
 
 void RotatingPlatform::Awake() {
-    if (CharacterControllerStay* trigger = _trigger.Get()) {
-        trigger->Stay().Add(this, &RotatingPlatform::OnStay);
-    } else {
-        engine::Debug::LogError("RotatingPlatform on '" + GetGameObject().Name() +
-                                "': _trigger is not set; the platform does not carry the hero");
-    }
+    ListenToTrigger("the platform does not carry the hero");
     if (_rigidbody == nullptr) {
-        engine::Debug::LogError("RotatingPlatform on '" + GetGameObject().Name() +
-                                "': _rigidbody is not set; the platform does not turn");
-    }
-}
-
-void RotatingPlatform::OnDestroy() {
-    if (CharacterControllerStay* trigger = _trigger.Get()) {
-        trigger->Stay().Remove(this, &RotatingPlatform::OnStay);
+        LogUnsetField("_rigidbody", "the platform does not turn");
     }
 }
 
@@ -38,7 +25,7 @@ void RotatingPlatform::FixedUpdate() {
         engine::Quaternion::Euler(euler.x, euler.y + engine::Time::FixedDeltaTime() * _speed, euler.z));
 }
 
-void RotatingPlatform::OnStay(engine::CharacterController& controller) {
+void RotatingPlatform::OnHero(engine::CharacterController& controller) {
     const engine::Vector3 centre = GetTransform().Position();
     const engine::Vector3 hero = controller.GetTransform().Position();
     const engine::Vector3 offset(hero.x - centre.x, 0.0f, hero.z - centre.z);

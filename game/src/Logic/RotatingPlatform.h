@@ -8,14 +8,13 @@
 // its height and its own facing unchanged.
 // Units: degrees per second (the sign gives the direction: positive turns +Z towards +X), seconds.
 
-#include "Logic/CharacterControllerStay.h"
-#include "engine/core/Behaviour.h"
+#include "Logic/HeroTriggerListener.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace game {
 
-class RotatingPlatform : public engine::Behaviour {
+class RotatingPlatform : public HeroStayListener {
 public:
     float Speed() const { return _speed; }
 
@@ -24,14 +23,12 @@ public:
 protected:
     void Awake() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
-    void OnStay(engine::CharacterController& controller);
+    void OnHero(engine::CharacterController& controller) override;
 
     engine::Ref<engine::Rigidbody> _rigidbody;
     float _speed = 0.0f;
-    engine::Ref<CharacterControllerStay> _trigger;
 };
 
 }  // namespace game

@@ -4,14 +4,13 @@
 // object, turned by its rotation only), whatever way the hero faces or moves. The push is a move that
 // collides and slides. Units: metres per second.
 
-#include "Logic/CharacterControllerStay.h"
-#include "engine/core/Behaviour.h"
+#include "Logic/HeroTriggerListener.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
 namespace game {
 
-class SpeedPlatform : public engine::Behaviour {
+class SpeedPlatform : public HeroStayListener {
 public:
     float Speed() const { return _speed; }
     // The push of one step in the strip's own frame (0, 0, _speed x step length).
@@ -22,12 +21,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    void OnStay(engine::CharacterController& controller);
+    void OnHero(engine::CharacterController& controller) override;
 
-    engine::Ref<CharacterControllerStay> _trigger;
     float _speed = 0.0f;
     engine::Vector3 _direction;
 };
