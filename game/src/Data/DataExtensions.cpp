@@ -239,21 +239,7 @@ bool ReadFloat(const Json& value, float& out) {
         out = std::numeric_limits<float>::quiet_NaN();
         return true;
     }
-    if (!value.is_number()) {
-        return false;
-    }
-    const double v = value.get<double>();
-    constexpr double kMax = std::numeric_limits<float>::max();
-    // The shortest text of FLT_MAX ("3.4028235e+38") reads as a double just above it.
-    constexpr double kRoundsToMax = 3.4028235677973366e+38;
-    if (std::fabs(v) <= kMax) {
-        out = static_cast<float>(v);
-    } else if (std::fabs(v) <= kRoundsToMax) {
-        out = static_cast<float>(std::copysign(kMax, v));
-    } else {
-        return false;
-    }
-    return true;
+    return value.is_number() && DataExtensions::TryFloatFromJsonNumber(value.get<double>(), out);
 }
 
 bool ReadVector(const Json& parent, const char* name, const std::string& path, Vector3Data& out,
@@ -397,6 +383,20 @@ std::string DataExtensions::FloatToJson(float value) {
     std::string out;
     AppendFloat(out, value);
     return out;
+}
+
+bool DataExtensions::TryFloatFromJsonNumber(double number, float& out) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    // The shortest text of FLT_MAX ("3.4028235e+38") reads as a double just above it.
+    constexpr double kRoundsToMax = 3.4028235677973366e+38;
+    if (std::fabs(number) <= kMax) {
+        out = static_cast<float>(number);
+    } else if (std::fabs(number) <= kRoundsToMax) {
+        out = static_cast<float>(std::copysign(kMax, number));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 template <>

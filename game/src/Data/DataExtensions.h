@@ -45,6 +45,10 @@ public:
 
     // A float as this file writes it (see above).
     static std::string FloatToJson(float value);
+    // A JSON number read as a float: within float range it rounds to the nearest float; just past
+    // FLT_MAX, up to the double that FLT_MAX's shortest text ("3.4028235e+38") reads as, it is FLT_MAX
+    // (with its sign). Anything larger gives false and leaves `out` as it was.
+    static bool TryFloatFromJsonNumber(double number, float& out);
 
     template <class T>
     static std::shared_ptr<T> ToDeserialized(std::string_view json, std::string* error = nullptr);

@@ -106,20 +106,7 @@ bool ReadFloatValue(const nlohmann::json& value, float& out) {
         }
         return true;
     }
-    if (!value.is_number()) {
-        return false;
-    }
-    const double v = value.get<double>();
-    constexpr double kMax = std::numeric_limits<float>::max();
-    constexpr double kRoundsToMax = 3.4028235677973366e+38;  // FLT_MAX's shortest text, read as a double
-    if (std::fabs(v) <= kMax) {
-        out = static_cast<float>(v);
-    } else if (std::fabs(v) <= kRoundsToMax) {
-        out = static_cast<float>(std::copysign(kMax, v));
-    } else {
-        return false;
-    }
-    return true;
+    return value.is_number() && DataExtensions::TryFloatFromJsonNumber(value.get<double>(), out);
 }
 
 bool ReadIntValue(const nlohmann::json& value, int& out) {
