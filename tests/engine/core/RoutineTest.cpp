@@ -27,6 +27,10 @@ class RoutineTest : public peakrun::testing::EngineFixture {
 protected:
     Runner* MakeRunner(const char* name = "runner") { return GameObject::Create(name)->AddComponent<Runner>(); }
     std::vector<std::string> Trace;
+    // Counters for routines that may still run when the test body ends: they must outlive the
+    // shutdown in TearDown, which frees those routines' frames.
+    int Alive = 0;
+    int Ticks = 0;
 };
 
 Routine CountFrames(std::vector<std::string>& trace, int frames) {
@@ -190,21 +194,19 @@ TEST_F(RoutineTest, DestroyingOrDeactivatingTheOwnerEndsItsRoutinesAndFreesTheir
     Runner* destroyed = MakeRunner("destroyed");
     Runner* deactivated = MakeRunner("deactivated");
     Runner* disabled = MakeRunner("disabled");
-    int alive = 0;
-    int ticks = 0;
-    destroyed->StartCoroutine(Forever(alive, ticks));
-    deactivated->StartCoroutine(Forever(alive, ticks));
-    disabled->StartCoroutine(Forever(alive, ticks));
+    destroyed->StartCoroutine(Forever(Alive, Ticks));
+    deactivated->StartCoroutine(Forever(Alive, Ticks));
+    disabled->StartCoroutine(Forever(Alive, Ticks));
     Step();
-    EXPECT_EQ(alive, 3);
+    EXPECT_EQ(Alive, 3);
     Object::Destroy(&destroyed->GetGameObject());
     deactivated->GetGameObject().SetActive(false);
     disabled->SetEnabled(false);  // disabling a behaviour alone keeps its routines running
     Step();
-    EXPECT_EQ(alive, 1);
-    const int before = ticks;
+    EXPECT_EQ(Alive, 1);
+    const int before = Ticks;
     Step();
-    EXPECT_EQ(ticks, before + 1);
+    EXPECT_EQ(Ticks, before + 1);
 }
 
 class SelfStopper : public Behaviour {
