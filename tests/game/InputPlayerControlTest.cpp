@@ -12,6 +12,7 @@
 #include "Services/Input/PlayerControl.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputSystem.h"
+#include "support/InputTestFixture.h"
 
 using namespace engine;
 using game::NewInputSystemControl;
@@ -19,21 +20,7 @@ using game::PlayerControl;
 
 namespace {
 
-class InputPlayerControlTest : public ::testing::Test {
-protected:
-    void SetUp() override { InputSystem::Reset(); }
-    void TearDown() override { InputSystem::Reset(); }
-    template <class... Events>
-    void Frame(Events&&... events) {
-        (InputSystem::Queue(std::forward<Events>(events)), ...);
-        ++_frame;
-        InputSystem::BeginFrame(_frame, static_cast<double>(_frame) / 60.0);
-    }
-    LogCapture Log{false};
-
-private:
-    std::uint64_t _frame = 0;
-};
+class InputPlayerControlTest : public peakrun::testing::InputTestFixture {};
 
 struct ExpectedBinding {
     const char* Action;

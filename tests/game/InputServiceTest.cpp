@@ -14,35 +14,16 @@
 #include "Services/Input/RotationField.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputSystem.h"
+#include "support/InputTestFixture.h"
 
 using namespace engine;
 using game::InputService;
 
 namespace {
 
-class InputServiceTest : public ::testing::Test {
+class InputServiceTest : public peakrun::testing::InputTestFixture {
 protected:
-    void SetUp() override { InputSystem::Reset(); }
-    void TearDown() override { InputSystem::Reset(); }
-    template <class... Events>
-    void Frame(Events&&... events) {
-        (InputSystem::Queue(std::forward<Events>(events)), ...);
-        ++FrameIndex;
-        InputSystem::BeginFrame(FrameIndex, static_cast<double>(FrameIndex) / 60.0);
-    }
-    static InputEvent Key(const char* key, bool down) { return InputEvent::Key(key, down); }
-    static InputEvent Pad(const char* control, float value) {
-        return InputEvent::Axis(InputDeviceKind::Gamepad, control, value);
-    }
-    static InputEvent Stick(const char* control, Vector2 value) {
-        return InputEvent::Vector(InputDeviceKind::Gamepad, control, value);
-    }
-    static InputEvent MouseDelta(Vector2 value) {
-        return InputEvent::Vector(InputDeviceKind::Mouse, "delta", value);
-    }
-
-    std::uint64_t FrameIndex = 0;
-    LogCapture Log{false};
+    static InputEvent MouseDelta(Vector2 value) { return MouseVector("delta", value); }
 };
 
 void ExpectNear(Vector2 actual, Vector2 expected) {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "InputTestFixture.h"
+#include "support/InputTestFixture.h"
 #include "engine/input/Keyboard.h"
 
 using namespace engine;

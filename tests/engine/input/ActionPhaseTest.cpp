@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "InputTestFixture.h"
+#include "support/InputTestFixture.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputAction.h"
 

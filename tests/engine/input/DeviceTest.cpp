@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InputTestFixture.h"
+#include "support/InputTestFixture.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"

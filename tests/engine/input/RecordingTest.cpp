@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "InputTestFixture.h"
+#include "support/InputTestFixture.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchTracking.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "InputTestFixture.h"
+#include "support/InputTestFixture.h"
 #include "engine/input/TouchTracking.h"
 #include "engine/input/Touchscreen.h"
 
