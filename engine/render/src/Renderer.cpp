@@ -5,6 +5,21 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+
+std::vector<Renderer*>& Active() {
+    static std::vector<Renderer*> active;
+    return active;
+}
+
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::ActiveRenderers() { return Active(); }
+
+// OnDisable always runs before a component is deleted, so the list never holds a dead renderer.
+void Renderer::OnEnable() { Active().push_back(this); }
+
+void Renderer::OnDisable() { std::erase(Active(), this); }
 
 void Renderer::SetShape(MeshShape shape) {
     _shape = shape;

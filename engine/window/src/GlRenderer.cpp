@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -319,10 +318,7 @@ void GlRenderer::Render() {
     glUniform3f(glGetUniformLocation(_gl->Lit, "uFogColor"), kHorizon.x, kHorizon.y, kHorizon.z);
 
     int drawn = 0;
-    for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
-        if (!renderer->IsActiveAndEnabled()) {
-            continue;
-        }
+    for (Renderer* renderer : Renderer::ActiveRenderers()) {
         const Transform& t = renderer->GetTransform();
         const Vector3 scale = t.LossyScale();
         const Matrix4 m = ModelMatrix(t.Position(), t.Rotation(), scale);

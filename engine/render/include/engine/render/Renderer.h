@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Material.h"
@@ -27,9 +28,15 @@ public:
 
     void Reflect(Fields& fields) override;
 
+    // Every renderer that is enabled on an active object, in the order they became so. The renderer
+    // walks this list each frame instead of searching the scenes. Valid until the next enable/disable.
+    static const std::vector<Renderer*>& ActiveRenderers();
+
 protected:
     Renderer() = default;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string _shapeName = "box";
