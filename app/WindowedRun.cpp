@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Audio/Core/AppFocusHandle.h"
 #include "engine/core/Runtime.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
@@ -20,6 +21,14 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, std::st
 int RunWindowed(engine::Window& window, const LaunchOptions& options) {
     engine::GlRenderer renderer(window);
     engine::Runtime::AddSystem(&renderer);
+    // The window's focus is the game's: sound pauses while the player is elsewhere.
+    const engine::EventToken focus = window.FocusChanged.Add([](bool focused) {
+        if (focused) {
+            game::AppFocusHandle::Focus();
+        } else {
+            game::AppFocusHandle::UnFocus();
+        }
+    });
 
     const bool fixedStep = window.IsOffscreen();
     std::uint64_t frames = 0;
@@ -44,6 +53,7 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
             break;
         }
     }
+    window.FocusChanged.Remove(focus);
     engine::Runtime::RemoveSystem(&renderer);
     renderer.Shutdown();
     return 0;

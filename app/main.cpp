@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "WindowedRun.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
@@ -113,6 +114,10 @@ int main(int argc, char** argv) {
     game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !options.Desktop});
     game::GameLaunch::AddStateSections();
 
+    // A window plays through the sound card; a headless run (and a window without a device) keeps the
+    // virtual output's clocks and record.
+    engine::AudioSystem::Configure(window ? engine::AudioOutput::Device : engine::AudioOutput::Virtual);
+
     engine::RuntimeOptions runtime;
     runtime.AssetsRoot = options.AssetsDir.empty() ? engine::Assets::FindDefaultRoot(argv[0]) : options.AssetsDir;
     runtime.Seed = options.Seed;
@@ -127,6 +132,7 @@ int main(int argc, char** argv) {
     engine::InputEngineSystem input;
     engine::Runtime::AddSystem(&input);
     engine::PhysicsSystem::Install();
+    engine::AudioSystem::Install();
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
 

@@ -33,6 +33,11 @@ bool IsInsideRoot(const std::string& relativePath) {
     return true;
 }
 
+std::optional<std::string>& GeneratedRootSlot() {
+    static std::optional<std::string> root;
+    return root;
+}
+
 std::optional<fs::path> ExecutableDir() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -60,7 +65,74 @@ std::optional<std::string> FindAssetsAbove(fs::path dir) {
     return std::nullopt;
 }
 
+std::optional<std::string> FindGeneratedRoot() {
+    if (const char* fromEnv = std::getenv("PEAKRUN_GENERATED_ASSETS"); fromEnv != nullptr && *fromEnv != '\0') {
+        return std::string(fromEnv);
+    }
+    const std::optional<fs::path> exeDir = ExecutableDir();
+    if (!exeDir) {
+        return std::nullopt;
+    }
+    // build/<preset>/app/peakrun and build/<preset>/tests/test_x sit one level below the build tree.
+    constexpr int kLevels = 3;
+    std::error_code ec;
+    fs::path dir = *exeDir;
+    for (int level = 0; level < kLevels && !dir.empty(); ++level) {
+        const fs::path candidate = dir / "generated-assets";
+        if (fs::is_directory(candidate, ec)) {
+            return fs::weakly_canonical(candidate, ec).string();
+        }
+        if (!dir.has_parent_path() || dir.parent_path() == dir) {
+            break;
+        }
+        dir = dir.parent_path();
+    }
+    const fs::path installed = *exeDir / ".." / "share" / "peakrun" / "generated-assets";
+    if (fs::is_directory(installed, ec)) {
+        return fs::weakly_canonical(installed, ec).string();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+const std::string& Assets::GeneratedRoot() {
+    std::optional<std::string>& root = GeneratedRootSlot();
+    if (!root) {
+        root = FindGeneratedRoot().value_or(std::string());
+    }
+    return *root;
+}
+
+void Assets::SetGeneratedRoot(std::string root) {
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    GeneratedRootSlot() = std::move(root);
+}
+
+bool Assets::FindContentFile(const std::string& relativePath, std::string& path, std::string& error) {
+    if (relativePath.empty() || !IsInsideRoot(relativePath)) {
+        error = "\"" + relativePath + "\": content paths must stay inside the assets folder";
+        return false;
+    }
+    std::error_code ec;
+    if (const std::string& generated = GeneratedRoot(); !generated.empty()) {
+        const std::string candidate = generated + "/" + relativePath;
+        if (fs::is_regular_file(candidate, ec)) {
+            path = candidate;
+            return true;
+        }
+    }
+    const std::string candidate = PathOf(relativePath);
+    if (fs::is_regular_file(candidate, ec)) {
+        path = candidate;
+        return true;
+    }
+    error = "no file " + candidate +
+            (GeneratedRoot().empty() ? std::string() : " (nor in " + GeneratedRoot() + ")");
+    return false;
+}
 
 void Assets::SetRoot(std::string root) {
     while (root.size() > 1 && root.back() == '/') {

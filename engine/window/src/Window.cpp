@@ -84,10 +84,12 @@ bool Window::PollEvents() {
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !_focused) {
                     _focused = true;
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    FocusChanged.Invoke(true);
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _focused) {
                     _focused = false;
+                    FocusChanged.Invoke(false);
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GL_GetDrawableSize(_native->Handle, &_width, &_height);
                 }

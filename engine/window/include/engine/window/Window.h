@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 struct WindowOptions {
@@ -37,6 +39,8 @@ public:
     int Height() const { return _height; }
     bool IsOffscreen() const { return _offscreen; }
     bool HasFocus() const { return _focused; }
+    // Raised from PollEvents when the window gains (true) or loses (false) the input focus.
+    Event<bool> FocusChanged;
 
     // The last drawn frame as RGBA rows, top row first.
     std::vector<std::uint8_t> ReadPixels() const;
