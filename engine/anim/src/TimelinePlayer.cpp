@@ -1,6 +1,7 @@
 #include "engine/anim/TimelinePlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
@@ -16,6 +17,7 @@ namespace engine {
 void TimelinePlayer::Reflect(Fields& fields) {
     fields.Field("_asset", _asset);
     fields.Field("_updateMode", _updateMode);
+    fields.Field("_wrapMode", _wrapMode);
     fields.Field("_playOnAwake", _playOnAwake);
 }
 
@@ -77,34 +79,41 @@ bool TimelinePlayer::ResolveTargets(std::vector<GameObject*>& targets, std::stri
     return true;
 }
 
-bool TimelinePlayer::IsValid() const {
+std::string TimelinePlayer::Fault() const {
     if (!_asset) {
-        return false;
+        return "no sequence is set";
     }
-    if (!_asset->Validate().empty()) {
-        return false;
-    }
-    std::vector<GameObject*> targets;
-    std::string missing;
-    return ResolveTargets(targets, missing);
-}
-
-bool TimelinePlayer::Play() {
-    Stop();
-    if (!_asset) {
-        LogOnce("no sequence is set");
-        return false;
-    }
-    if (const std::string fault = _asset->Validate(); !fault.empty()) {
-        LogOnce(fault);
-        return false;
+    if (std::string fault = _asset->Validate(); !fault.empty()) {
+        return fault;
     }
     std::vector<GameObject*> targets;
     std::string missing;
     if (!ResolveTargets(targets, missing)) {
-        LogOnce("a track names the object \"" + missing + "\", which is not in the scene");
+        return "a track names the object \"" + missing + "\", which is not in the scene";
+    }
+    return {};
+}
+
+bool TimelinePlayer::IsValid() const {
+    return Fault().empty();
+}
+
+bool TimelinePlayer::CheckPlayable() {
+    const std::string fault = Fault();
+    if (!fault.empty()) {
+        LogOnce(fault);
+    }
+    return fault.empty();
+}
+
+bool TimelinePlayer::Play() {
+    Stop();
+    if (!CheckPlayable()) {
         return false;
     }
+    std::vector<GameObject*> targets;
+    std::string missing;
+    ResolveTargets(targets, missing);
     _targets.clear();
     _activeBefore.clear();
     for (GameObject* target : targets) {
@@ -159,12 +168,14 @@ void TimelinePlayer::Update() {
     _time = std::min(_time + step, duration);
     Apply(_time);
     RaiseCues(previous, _time);
-    if (_time >= duration && _playing) {
+    if (_time >= duration && _playing && !_finished) {
         _finished = true;
         if (_finishedEvent.HasSubscribers()) {
             _finishedEvent.Invoke();
         }
-        Stop();
+        if (_wrapMode == WrapMode::None) {
+            Stop();
+        }
     }
 }
 
@@ -179,7 +190,9 @@ void TimelinePlayer::Apply(double time) {
         if (track.Kind == "Transform") {
             target->GetTransform().SetPositionAndRotation(track.SamplePosition(t), track.SampleRotation(t));
         } else if (track.Kind == "Activation") {
-            const bool active = track.IsActiveAt(t);
+            // At the very end a clip that runs to the end still counts: holding keeps the last frame.
+            const float at = time >= _asset->Duration ? std::nextafter(t, -1.0f) : t;
+            const bool active = track.IsActiveAt(at);
             if (target->ActiveSelf() != active) {
                 target->SetActive(active);
             }

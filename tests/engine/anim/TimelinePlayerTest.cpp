@@ -229,3 +229,36 @@ TEST_F(TimelineFileTest, SequencesLoadFromDataFilesAndAFaultyOneIsRefusedWithIts
 }
 
 }  // namespace
+
+namespace {
+
+class TimelineHoldTest : public peakrun::testing::EngineFixture {};
+
+TEST_F(TimelineHoldTest, AHoldingSequenceKeepsItsLastPoseAndSwitchesUntilStopped) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetActive(false);
+    auto asset = std::make_shared<TimelineAsset>();
+    asset->Duration = 1;
+    asset->Tracks.push_back(Flight({{0, {0, 0, 0}, {}}, {1, {0, 0, 5}, {}}}));
+    TimelineTrack on;
+    on.Kind = "Activation";
+    on.Target = "Camera";
+    on.Clips = {{0, 1}};
+    asset->Tracks.push_back(on);
+    auto* player = GameObject::Create("Director")->AddComponent<TimelinePlayer>();
+    player->SetAsset(asset);
+    player->SetWrapMode(TimelinePlayer::WrapMode::Hold);
+    int finished = 0;
+    player->Finished().Add([&] { ++finished; });
+    ASSERT_TRUE(player->Play());
+    Step(120);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(player->IsFinished());
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(camera->ActiveSelf());  // the end clip's edge does not switch the camera off early
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().z, 5.0f);
+    player->Stop();
+    EXPECT_FALSE(camera->ActiveSelf());
+}
+
+}  // namespace
