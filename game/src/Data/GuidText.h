@@ -1,7 +1,7 @@
 #pragma once
-// GuidText: a new random GUID in its standard 36-character hyphenated form (version 4), for the
-// identities that authoring and the audio layer give out. Its own generator: handing out an identity
-// must not move the game's seeded random stream.
+// NewGuidText: a fresh random identity text in the usual GUID form ("8-4-4-4-12" lower-case hex,
+// version 4), for once-only course pieces. Authoring only: it draws from its own generator, so it
+// never moves the game's seeded random stream.
 
 #include <string>
 
