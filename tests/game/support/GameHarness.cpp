@@ -1,5 +1,8 @@
 #include "game/support/GameHarness.h"
 
+#include "Audio/Core/AppFocusHandle.h"
+#include "Audio/Providers/WebAudio.h"
+
 #include "Data/DataExtensions.h"
 #include "Data/PlayerProgress.h"
 #include "Infrastructure/Factory/GameFactory.h"
@@ -37,6 +40,8 @@ GameHarness::GameHarness(GameHarnessOptions options)
     }
     game::SaveLoadSystem::ResetForTests();
     game::GameInformation::Reset();
+    game::AppFocusHandle::Reset();
+    game::WebAudio::Reset();
     game::GameLaunch::Configure(game::GameLaunch::Options{_options.StartLevel, _options.IsMobile});
 }
 
