@@ -573,6 +573,27 @@ private:
     bool _hasRig = false;
 };
 
+// Compact JSON with a space after each colon and comma, as content files are written by hand.
+std::string Compact(const Json& value) {
+    if (value.is_object()) {
+        std::string text = "{";
+        bool first = true;
+        for (const auto& [key, item] : value.items()) {
+            text += (first ? "" : ", ") + Json(key).dump() + ": " + Compact(item);
+            first = false;
+        }
+        return text + "}";
+    }
+    if (value.is_array()) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            text += (i ? ", " : "") + Compact(value[i]);
+        }
+        return text + "]";
+    }
+    return value.dump();
+}
+
 }  // namespace
 
 bool LevelLayout::Generate(const nlohmann::ordered_json& layout, GeneratedLevel& level, std::string& error) {
@@ -590,7 +611,7 @@ std::string LevelLayout::SceneText(const nlohmann::ordered_json& scene) {
     std::string text = "{\n  \"name\": " + scene["name"].dump() + ",\n  \"objects\": [\n";
     const auto& objects = scene["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        text += "    " + objects[i].dump() + (i + 1 < objects.size() ? ",\n" : "\n");
+        text += "    " + Compact(objects[i]) + (i + 1 < objects.size() ? ",\n" : "\n");
     }
     return text + "  ]\n}\n";
 }
@@ -600,7 +621,7 @@ std::string LevelLayout::DescriptionText(const nlohmann::ordered_json& descripti
     bool first = true;
     for (const auto& [key, value] : description.items()) {
         text += first ? "" : ",\n";
-        text += "  " + nlohmann::ordered_json(key).dump() + ": " + value.dump();
+        text += "  " + nlohmann::ordered_json(key).dump() + ": " + value.dump();  // as `collect` writes them
         first = false;
     }
     return text + "\n}\n";
