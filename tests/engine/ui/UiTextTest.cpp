@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RichText.h"
