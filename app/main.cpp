@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
 #include "Web/PrefsTransfer.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     engine::InputEngineSystem input;
     engine::Runtime::AddSystem(&input);
     engine::PhysicsSystem::Install();
+    engine::UiSystem::Install();
     engine::AudioSystem::Install();
     engine::AdsSdk::Install();
 
