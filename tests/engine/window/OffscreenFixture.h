@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -18,6 +20,9 @@ namespace peakrun::testing {
 class OffscreenFixture : public EngineFixture {
 protected:
     void OpenWindow(int width, int height) {
+        // The software rasteriser would take every core; two threads leave room for the tests
+        // running beside these ones.
+        setenv("LP_NUM_THREADS", "2", 0);
         std::string error;
         _window = engine::Window::Open(engine::WindowOptions{width, height, "test", true, false}, error);
         if (!_window) {
