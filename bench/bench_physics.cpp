@@ -266,6 +266,32 @@ protected:
     }
 };
 
+// A standing character `above` the platform's origin, off its centre.
+GameObject* AddRider(GameObject& platform, float above) {
+    GameObject* rider = GameObject::Create("rider");
+    rider->GetTransform().SetPosition(platform.GetTransform().Position() + Vector3{0.5f, above, 0.0f});
+    rider->AddComponent<CharacterController>()->SetCenter({0.0f, 1.0f, 0.0f});
+    rider->AddComponent<Stander>();
+    return rider;
+}
+
+// Settles the scene for ten frames, then times one frame of one fixed step per iteration (the
+// contact counter starts from zero with the timing).
+std::vector<double> TimeSteps(benchmark::State& state) {
+    for (int i = 0; i < 10; ++i) {
+        Runtime::Step(0.02f);
+    }
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    ContactCounter::Stays = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Runtime::Step(0.02f);
+        frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    return frames;
+}
+
 void BM_FixedStepTriggersAndPlatforms(benchmark::State& state) {
     Debug::SetEcho(false);
     bench::BootEmptyScene();
@@ -288,22 +314,8 @@ void BM_FixedStepTriggersAndPlatforms(benchmark::State& state) {
         platform->AddComponent<ContactCounter>();
         platforms.push_back(platform);
     }
-    GameObject* rider = GameObject::Create("rider");
-    rider->GetTransform().SetPosition(platforms[0]->GetTransform().Position() + Vector3{0.5f, 0.33f, 0.0f});
-    rider->AddComponent<CharacterController>()->SetCenter({0.0f, 1.0f, 0.0f});
-    rider->AddComponent<Stander>();
-    for (int i = 0; i < 10; ++i) {
-        Runtime::Step(0.02f);
-    }
-
-    std::vector<double> frames;
-    frames.reserve(static_cast<std::size_t>(state.max_iterations));
-    ContactCounter::Stays = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        Runtime::Step(0.02f);
-        frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    GameObject* rider = AddRider(*platforms[0], 0.33f);
+    const std::vector<double> frames = TimeSteps(state);
     state.counters["step_median_us"] = Percentile(frames, 0.5);
     state.counters["step_p99_us"] = Percentile(frames, 0.99);
     state.counters["trigger_stays_per_step"] = static_cast<double>(ContactCounter::Stays) /
@@ -354,22 +366,8 @@ void BM_MovingPlatforms(benchmark::State& state) {
         carry->AddComponent<ContactCounter>();
         platforms.push_back(platform);
     }
-    GameObject* rider = GameObject::Create("rider");
-    rider->GetTransform().SetPosition(platforms[0]->GetTransform().Position() + Vector3{0.5f, 0.1f, 0.0f});
-    rider->AddComponent<CharacterController>()->SetCenter({0.0f, 1.0f, 0.0f});
-    rider->AddComponent<Stander>();
-    for (int i = 0; i < 10; ++i) {
-        Runtime::Step(0.02f);
-    }
-
-    std::vector<double> frames;
-    frames.reserve(static_cast<std::size_t>(state.max_iterations));
-    ContactCounter::Stays = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        Runtime::Step(0.02f);
-        frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    AddRider(*platforms[0], 0.1f);
+    const std::vector<double> frames = TimeSteps(state);
     const double median = Percentile(frames, 0.5);
     state.counters["step_median_us"] = median;
     state.counters["step_p99_us"] = Percentile(frames, 0.99);
