@@ -36,6 +36,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -328,14 +329,16 @@ void BM_FixedStepTriggersAndPlatforms(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepTriggersAndPlatforms)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
-// Moves its body up and down by a metre every few seconds, as a lift does.
+// Moves its body up and down by a metre every few seconds, as a lift does (holding its body by a
+// reference set in the scene, as the game's platforms do).
 class Lift : public Behaviour {
 public:
     float Phase = 0.0f;
+    Ref<Rigidbody> Body;
 
 protected:
     void FixedUpdate() override {
-        auto* body = GetComponent<Rigidbody>();
+        Rigidbody* body = Body.Get();
         Phase += Time::FixedDeltaTime();
         body->MovePosition(body->Position() + Vector3{0.0f, std::sin(Phase) * Time::FixedDeltaTime(), 0.0f});
     }
@@ -352,11 +355,13 @@ void BM_MovingPlatforms(benchmark::State& state) {
         GameObject* platform = GameObject::Create("lift");
         platform->GetTransform().SetPosition(
             {-0.5f * 6.0f * side + 6.0f * (i % side), 4.0f, -0.5f * 6.0f * side + 6.0f * (i / side)});
-        platform->AddComponent<Rigidbody>();
+        auto* body = platform->AddComponent<Rigidbody>();
         auto* box = platform->AddComponent<BoxCollider>();
         box->SetSize({4.0f, 0.5f, 4.0f});
         box->SetCenter({0.0f, -0.25f, 0.0f});
-        platform->AddComponent<Lift>()->Phase = static_cast<float>(i);
+        auto* lift = platform->AddComponent<Lift>();
+        lift->Phase = static_cast<float>(i);
+        lift->Body = body;
         GameObject* carry = GameObject::Create("carry");
         carry->GetTransform().SetParent(&platform->GetTransform(), false);
         auto* volume = carry->AddComponent<BoxCollider>();
