@@ -47,15 +47,18 @@ std::optional<fs::path> ExecutableDir() {
     return exe.parent_path();
 }
 
-// The build puts executables a few levels below the repository (build/<preset>/app/peakrun); an
-// installed game keeps "assets" beside the executable or one level up.
-std::optional<std::string> FindAssetsAbove(fs::path dir) {
+// `name` ("assets", "generated-assets") in `dir` or a folder above it, beside or in the prefix's
+// share/peakrun: the build puts executables a few levels below the repository or the build tree
+// (build/<preset>/app/peakrun), an installed game keeps its folders beside the executable or one
+// level up, or in <prefix>/share/peakrun for <prefix>/bin/peakrun.
+std::optional<std::string> FindFolderAbove(fs::path dir, const char* name) {
     constexpr int kLevels = 5;
     std::error_code ec;
     for (int level = 0; level < kLevels && !dir.empty(); ++level) {
-        const fs::path candidate = dir / "assets";
-        if (fs::is_directory(candidate, ec)) {
-            return fs::weakly_canonical(candidate, ec).string();
+        for (const fs::path& candidate : {dir / name, dir / "share" / "peakrun" / name}) {
+            if (fs::is_directory(candidate, ec)) {
+                return fs::weakly_canonical(candidate, ec).string();
+            }
         }
         if (!dir.has_parent_path() || dir.parent_path() == dir) {
             break;
@@ -65,33 +68,16 @@ std::optional<std::string> FindAssetsAbove(fs::path dir) {
     return std::nullopt;
 }
 
+std::optional<std::string> FindAssetsAbove(const fs::path& dir) {
+    return FindFolderAbove(dir, "assets");
+}
+
 std::optional<std::string> FindGeneratedRoot() {
     if (const char* fromEnv = std::getenv("PEAKRUN_GENERATED_ASSETS"); fromEnv != nullptr && *fromEnv != '\0') {
         return std::string(fromEnv);
     }
     const std::optional<fs::path> exeDir = ExecutableDir();
-    if (!exeDir) {
-        return std::nullopt;
-    }
-    // build/<preset>/app/peakrun and build/<preset>/tests/test_x sit one level below the build tree.
-    constexpr int kLevels = 3;
-    std::error_code ec;
-    fs::path dir = *exeDir;
-    for (int level = 0; level < kLevels && !dir.empty(); ++level) {
-        const fs::path candidate = dir / "generated-assets";
-        if (fs::is_directory(candidate, ec)) {
-            return fs::weakly_canonical(candidate, ec).string();
-        }
-        if (!dir.has_parent_path() || dir.parent_path() == dir) {
-            break;
-        }
-        dir = dir.parent_path();
-    }
-    const fs::path installed = *exeDir / ".." / "share" / "peakrun" / "generated-assets";
-    if (fs::is_directory(installed, ec)) {
-        return fs::weakly_canonical(installed, ec).string();
-    }
-    return std::nullopt;
+    return exeDir ? FindFolderAbove(*exeDir, "generated-assets") : std::nullopt;
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ public:
     // else "./assets".
     static std::string FindDefaultRoot(const char* argv0);
 
-    // The generated root: $PEAKRUN_GENERATED_ASSETS, else "generated-assets" in a folder at or above
-    // the executable's (the build tree), else "<dir of executable>/../share/peakrun/generated-assets";
-    // "" when none exists. Found once and cached; SetGeneratedRoot replaces it (tests, tools).
+    // The generated root: $PEAKRUN_GENERATED_ASSETS, else "generated-assets" found from the
+    // executable's folder as the main root is (the build tree, or <prefix>/share/peakrun in an
+    // installed game); "" when none exists. Found once and cached; SetGeneratedRoot replaces it (tests, tools).
     static const std::string& GeneratedRoot();
     static void SetGeneratedRoot(std::string root);
     // The full path of a content file: in the generated root when it is there, else in the main root.
