@@ -29,10 +29,9 @@ protected:
         const auto& clip = Engine(source).Clip();
         return Engine(source).IsPlaying() && clip ? clip->Name() : std::string("(silent)");
     }
-    int CountFinished(SourceAudio& source) {
+    void CountFinished(SourceAudio& source) {
         finished = 0;
         source.OnFinished.Add([this] { ++finished; });
-        return 0;
     }
     int finished = 0;
 };

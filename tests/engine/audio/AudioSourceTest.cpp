@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "AudioTestClips.h"
 #include "engine/audio/AudioListener.h"
@@ -22,6 +23,20 @@ using peakrun::testing::ToneClip;
 
 class AudioSourceTest : public peakrun::testing::EngineFixture {
 protected:
+    void TearDown() override {
+        EngineFixture::TearDown();
+        if (!_scratch.empty()) {
+            std::filesystem::remove_all(_scratch);
+        }
+    }
+    // A folder of this test process's own, removed afterwards.
+    std::filesystem::path ScratchDir() {
+        _scratch = std::filesystem::temp_directory_path() / ("peakrun-audio-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_scratch);
+        return _scratch;
+    }
+    std::filesystem::path _scratch;
+
     AudioSource& MakeSource(std::shared_ptr<AudioClip> clip, const std::string& name = "Speaker") {
         engine::GameObject* object = engine::GameObject::Create(name);
         AudioSource* source = object->AddComponent<AudioSource>();
@@ -123,8 +138,7 @@ TEST_F(AudioSourceTest, SetTimeBeforePlayStartsThereAndDeactivatingStops) {
 }
 
 TEST_F(AudioSourceTest, ClipStillDecodingStartsWhenLoaded) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "peakrun-audio-wav";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = ScratchDir();
     const std::string path = (dir / "Slow.ogg").string();
     std::filesystem::copy_file(engine::Assets::GeneratedRoot() + "/Sounds/Jump.ogg", path,
                                std::filesystem::copy_options::overwrite_existing);
@@ -140,8 +154,7 @@ TEST_F(AudioSourceTest, ClipStillDecodingStartsWhenLoaded) {
 
 // A bad sound is one line naming the file; the source plays nothing and the game goes on.
 TEST_F(AudioSourceTest, MissingOrUndecodableSoundIsOneLineAndSilence) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "peakrun-audio-bad";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = ScratchDir();
     const std::string garbage = (dir / "Broken.ogg").string();
     std::ofstream(garbage) << "this is not a sound";
 
