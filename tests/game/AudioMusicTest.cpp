@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReport.h"
 #include "engine/input/InputSystem.h"
 #include "game/support/GameHarness.h"
 
@@ -165,6 +166,9 @@ TEST(AudioLevelReplay, LevelOneRunSoundsItsSavePointsAndFinish) {
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(music);
     EXPECT_EQ(game.Log().ErrorCount(), 0u);
+    // The same record reaches `--state-out`.
+    const std::string report = engine::StateReport::Build();
+    EXPECT_NE(report.find("\"clip\": \"Finish.ogg\""), std::string::npos) << report;
 }
 
 }  // namespace

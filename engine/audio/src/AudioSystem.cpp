@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "AudioWorld.h"
 #include "ClipDecoder.h"
 #include "engine/audio/AudioListener.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -50,6 +53,28 @@ void SyncVoice(AudioWorld& world, AudioSource& source, AudioSource::Voice& voice
     } else {
         world.Backend->Update(voice.Id, params);
     }
+}
+
+constexpr const char* kReportSection = "audio";
+constexpr std::size_t kReportedSounds = 64;
+
+// The "audio" section of the state report: the output in use, the listener and the last sounds
+// started (oldest first).
+std::string ReportSection() {
+    const AudioWorld& world = AudioWorld::Get();
+    static constexpr const char* kOutputs[] = {"virtual", "device", "loopback"};
+    nlohmann::json played = nlohmann::json::array();
+    const std::size_t first = world.Played.size() > kReportedSounds ? world.Played.size() - kReportedSounds : 0;
+    for (std::size_t i = first; i < world.Played.size(); ++i) {
+        const PlayedSound& sound = world.Played[i];
+        played.push_back({{"time", sound.Time}, {"object", sound.Object}, {"clip", sound.Clip}, {"oneShot", sound.OneShot}});
+    }
+    return nlohmann::json{{"output", kOutputs[static_cast<int>(world.Active)]},
+                          {"listenerPaused", world.ListenerPaused},
+                          {"listenerVolume", world.ListenerVolume},
+                          {"soundsStarted", world.Played.size()},
+                          {"lastSounds", played}}
+        .dump();
 }
 
 }  // namespace
@@ -100,6 +125,7 @@ void AudioSystem::Install() {
         }
     }
     Runtime::AddSystem(&TheSystem());
+    StateReport::AddSection(kReportSection, &ReportSection);
 }
 
 bool AudioSystem::IsInstalled() {
@@ -171,6 +197,7 @@ void AudioSystem::Shutdown() {
         source->Stop();
     }
     world.Backend = std::make_unique<VirtualBackend>();
+    StateReport::RemoveSection(kReportSection);
     world.Installed = false;
     world.Active = AudioOutput::Virtual;
     world.ListenerPaused = false;

@@ -10,7 +10,8 @@
 // for headless runs and tests. Loopback renders through OpenAL Soft into buffers on request (tests of
 // the real mix, no sound card). Configure before Install; Install adds the one system to the Runtime
 // and does nothing again until Runtime::Shutdown takes it out. A source created without an installed
-// system installs it. Main thread only.
+// system installs it. While installed it adds the section "audio" to the state report (the output,
+// the listener, and the last sounds started). Main thread only.
 
 #include <string>
 #include <vector>
