@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
@@ -26,6 +27,8 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
     double played = 0.0;
     auto last = std::chrono::steady_clock::now();
     while (window.PollEvents()) {
+        engine::Application::SetFocused(window.HasFocus());
+        engine::Application::SetPaused(window.IsInBackground());
         const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window, a breakpoint) must not become one huge step.
         const double real = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);

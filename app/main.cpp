@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "WindowedRun.h"
+#include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
 
+    // Quitting first, while every object is alive: the save persists what it still holds in memory.
+    engine::Application::Quit();
     if (!options.StateOut.empty() && !engine::StateReport::WriteTo(options.StateOut)) {
         code = 1;
     }
