@@ -131,7 +131,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
             o.Height = height;
         });
     std::string platform = "phone";
-    AddChoice(cli, "--platform", platform, {"phone", "desktop"},
+    CLI::Option* platformOption = AddChoice(cli, "--platform", platform, {"phone", "desktop"},
               "phone (default: look from the touch field, as on a phone) or desktop (the mouse and the "
               "right stick turn the camera)");
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
@@ -172,6 +172,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
         return outcome;
     }
     o.Desktop = platform == "desktop";
+    o.PlatformGiven = platformOption->count() > 0;
     if (exportPrefs->parsed()) {
         o.Prefs = PrefsCommand::Export;
     } else if (importPrefs->parsed()) {

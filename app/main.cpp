@@ -28,6 +28,10 @@ constexpr double kSettleSecondsAfterRecording = 2.0;
 // input it plays.
 int RunHeadless(const app::LaunchOptions& options) {
     engine::HeadlessRunner runner(options.FrameTime);
+    if (engine::InputSystem::IsPlaying()) {
+        // A recording steps the frames it was made with (a windowed run's are all different).
+        runner.SetFrameTimeSource([](std::uint64_t frame) { return engine::InputSystem::PlaybackFrameTime(frame); });
+    }
     if (options.Frames) {
         runner.RunFrames(*options.Frames);
     } else if (options.Seconds) {
@@ -107,11 +111,17 @@ int main(int argc, char** argv) {
     if (!options.InputFile.empty() && !engine::InputSystem::StartPlayback(options.InputFile)) {
         return 2;  // the reason is logged with the file and line
     }
-    if (!options.RecordFile.empty() && !engine::InputSystem::StartRecording(options.RecordFile)) {
+    bool desktop = options.Desktop;
+    if (const std::string recorded = engine::InputSystem::PlaybackPlatform();
+        !options.PlatformGiven && (recorded == "desktop" || recorded == "phone")) {
+        desktop = recorded == "desktop";  // the look input reads differently on each
+    }
+    if (!options.RecordFile.empty() &&
+        !engine::InputSystem::StartRecording(options.RecordFile, desktop ? "desktop" : "phone")) {
         return 2;
     }
 
-    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !options.Desktop});
+    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !desktop});
     game::GameLaunch::AddStateSections();
 
     engine::RuntimeOptions runtime;
@@ -122,6 +132,9 @@ int main(int argc, char** argv) {
         if (!options.StateOut.empty()) {
             engine::StateReport::WriteTo(options.StateOut);
         }
+        engine::Runtime::Shutdown();
+        engine::InputSystem::StopRecording();
+        engine::PlayerPrefs::Close();
         return 1;
     }
 
