@@ -65,8 +65,9 @@ CLI::Option* AddNumber(CLI::App& cli, const std::string& name, Target& target, T
         });
 }
 
-// `--name WORD` stored in `target` when WORD is one of `choices`.
-CLI::Option* AddChoice(CLI::App& cli, const std::string& name, std::string& target,
+// `--name WORD` stored in `target` (a string, or an optional one) when WORD is one of `choices`.
+template <class Target>
+CLI::Option* AddChoice(CLI::App& cli, const std::string& name, Target& target,
                        const std::vector<std::string>& choices, const std::string& description) {
     return cli.add_option(name, description)
         ->type_name(CLI::detail::join(choices, "|"))
@@ -141,6 +142,13 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");
     AddNumber<int>(cli, "--level", o.Level, 0, kMaxLevel,
                    "Enter level N right after start-up instead of the saved choice (0: the lobby)");
+    AddChoice(cli, "--ads", o.Ads, {"none", "simulated"},
+              "Advertising network: none (nothing ever loads) or simulated (house adverts; "
+              "default in a window, none otherwise)");
+    cli.add_option("--ads-script", o.AdsScript,
+                   "Outcomes of the simulated adverts, one per line: [interstitial|rewarded] "
+                   "finish|close [SECONDS]|fail-show|fail-load|expire (implies --ads simulated)")
+        ->check(CLI::ExistingFile);
 
     CLI::App* prefs = cli.add_subcommand("prefs", "Back up or restore the save (every key of the preferences store)");
     prefs->require_subcommand(1);

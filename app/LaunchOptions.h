@@ -33,6 +33,9 @@ struct LaunchOptions {
     std::optional<int> Level;
     bool Desktop = false;       // --platform desktop
     bool PlatformGiven = false; // --platform was on the command line (else a replay takes its recording's)
+    // --ads none|simulated; unset: simulated in a window, none in headless and offscreen runs.
+    std::optional<std::string> Ads;
+    std::string AdsScript;      // outcomes of the simulated adverts, one per line
 };
 
 }  // namespace app
