@@ -31,6 +31,9 @@ std::string GameTestAssets(const std::string& name) {
 GameHarness::GameHarness(GameHarnessOptions options)
     : _options(std::move(options)), _log(_options.EchoLog), _runner(_options.FrameTime) {
     _runner.SetFrameTimes(_options.FrameTimes);
+    if (_options.UseRecordedFrameTimes) {
+        _runner.SetFrameTimeSource([](std::uint64_t frame) { return engine::InputSystem::PlaybackFrameTime(frame); });
+    }
     if (_options.DataDir.empty()) {
         engine::PlayerPrefs::OpenInMemory();
     } else {
