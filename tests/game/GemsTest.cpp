@@ -5,15 +5,19 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "Audio/Core/SourceAudio.h"
 #include "Hero/Hero.h"
 #include "Infrastructure/Factory/GameFactory.h"
+#include "Infrastructure/GameLaunch.h"
 #include "Infrastructure/States/GameStateMachine.h"
 #include "Infrastructure/States/LoadLevelState.h"
 #include "Logic/Gem.h"
 #include "Logic/GemAnimation.h"
 #include "Logic/LoadLevelData.h"
 #include "Logic/SaveLoadSystem.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleBurst.h"
 #include "game/support/GameHarness.h"
@@ -78,6 +82,11 @@ TEST_F(GemsOnTheCourse, CollectedGemAddsOneOnceAndStaysHiddenOnEveryLaterVisit) 
     EXPECT_TRUE(sound->GetGameObject().ActiveInHierarchy());
     ASSERT_EQ(sound->PlayRequests().size(), 1u);
     EXPECT_EQ(sound->PlayRequests()[0].Key, "Gem");
+    game::GameLaunch::AddStateSections();
+    const nlohmann::json play = nlohmann::json::parse(engine::StateReport::Build())["play"];
+    game::GameLaunch::RemoveStateSections();
+    EXPECT_EQ(play["gems"], 1);
+    EXPECT_EQ(play["collectedGems"], nlohmann::json::array({id}));
 
     // Leave and enter the level again: that gem is hidden from the start, the others wait.
     _game->StateMachine()->Enter<game::LoadLevelState>(game::LoadLevelData{2});
