@@ -47,11 +47,8 @@ void WalkInto(GameHarness& game, const game::Gem& gem) {
 class GemsOnTheCourse : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameHarnessOptions options;
-        options.StartLevel = 1;
-        _game = std::make_unique<GameHarness>(options);
-        ASSERT_TRUE(_game->Boot());
-        ASSERT_TRUE(_game->RunUntilPlaying());
+        _game = GameHarness::StartPlaying(peakrun::testing::LevelWithAds(1, engine::AdsBackend::None));
+        ASSERT_NE(_game, nullptr);
     }
     std::unique_ptr<GameHarness> _game;
 };

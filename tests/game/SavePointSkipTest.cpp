@@ -16,6 +16,7 @@
 #include "engine/ads/AdsSdk.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Text.h"
 #include "game/support/GameHarness.h"
 
 using peakrun::testing::GameHarness;
@@ -26,14 +27,8 @@ namespace {
 class SavePointSkip : public ::testing::Test {
 protected:
     void Boot(engine::AdsBackend ads) {
-        GameHarnessOptions options;
-        options.StartLevel = 1;
-        options.Ads.Backend = ads;
-        options.Ads.LoadSeconds = 0.5f;
-        options.Ads.ShowSeconds = 1.0f;
-        _game = std::make_unique<GameHarness>(options);
-        ASSERT_TRUE(_game->Boot());
-        ASSERT_TRUE(_game->RunUntilPlaying());
+        _game = GameHarness::StartPlaying(peakrun::testing::LevelWithAds(1, ads, 0.5f, 1.0f));
+        ASSERT_NE(_game, nullptr);
         _game->RunSeconds(1.0);
         ASSERT_NE(Offer(), nullptr);
     }
@@ -92,6 +87,14 @@ TEST_F(SavePointSkip, KeyAndClickBothAskAndNothingMovesWithoutAnAdvert) {
     EXPECT_EQ(game::SaveLoadSystem::DeathCount(), 3);
     EXPECT_TRUE(Offer()->ActiveSelf()) << "the offer stays";
     EXPECT_NEAR(HeroPosition().z, before.z, 0.5f);
+}
+
+TEST_F(SavePointSkip, ProgressTextFollowsTheSavePointIndex) {
+    Boot(engine::AdsBackend::None);
+    engine::Text* text = _game->Find("SavePointNumber")->GetComponent<engine::Text>();
+    EXPECT_EQ(text->GetText(), "0/4") << "level 1 has four save points, none passed";
+    game::SaveLoadSystem::SaveCurrentSavePointIndex(2);
+    EXPECT_EQ(text->GetText(), "2/4");
 }
 
 TEST_F(SavePointSkip, PastTheLastSavePointOnlyTheDeathCountIsCleared) {

@@ -8,10 +8,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
 void SpeedrunTimer::Reflect(engine::Fields& fields) {
+    fields.Field("_text", _text);
     fields.Field("_template", _template);
 }
 
@@ -42,7 +44,13 @@ void SpeedrunTimer::OnDestroy() {
 }
 
 void SpeedrunTimer::ShowText(const std::string& text) {
+    if (text == _shownText) {
+        return;  // the text element lays out again only when the time shown changes
+    }
     _shownText = text;
+    if (engine::Text* element = _text.Get()) {
+        element->SetText(text);
+    }
 }
 
 PEAKRUN_REGISTER_COMPONENT(SpeedrunTimer);

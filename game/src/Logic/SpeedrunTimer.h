@@ -9,6 +9,11 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -30,6 +35,7 @@ protected:
 private:
     void ShowText(const std::string& text);
 
+    engine::Ref<engine::Text> _text;
     std::string _template = "{0:D2}:{1:D2}:{2:D3}";
     float _startTime = 0.0f;
     float _currentTime = 0.0f;

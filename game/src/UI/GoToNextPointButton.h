@@ -9,6 +9,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
 
 class MoveHeroToNextSavePoint;
@@ -23,11 +27,14 @@ public:
     void Reflect(engine::Fields& fields) override;
 
 protected:
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     // A key name as in binding paths ("r", "f5"); empty: no key.
     std::string _keyToReload = "r";
+    engine::Ref<engine::Button> _button;
     engine::Ref<MoveHeroToNextSavePoint> _moveHero;
     engine::Event<> _onMoved;
 };
