@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "Audio/Core/AppFocusHandle.h"
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
 
@@ -21,25 +23,22 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, std::st
 int RunWindowed(engine::Window& window, const LaunchOptions& options) {
     engine::GlRenderer renderer(window);
     engine::Runtime::AddSystem(&renderer);
-    // The window's focus is the game's: sound pauses while the player is elsewhere.
-    const engine::EventToken focus = window.FocusChanged.Add([](bool focused) {
-        if (focused) {
-            game::AppFocusHandle::Focus();
-        } else {
-            game::AppFocusHandle::UnFocus();
-        }
-    });
 
     const bool fixedStep = window.IsOffscreen();
     std::uint64_t frames = 0;
     double played = 0.0;
     auto last = std::chrono::steady_clock::now();
     while (window.PollEvents()) {
+        engine::Application::SetFocused(window.HasFocus());
+        engine::Application::SetPaused(window.IsInBackground());
         const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window, a breakpoint) must not become one huge step.
         const double real = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
         last = now;
-        const float frameTime = fixedStep ? options.FrameTime : static_cast<float>(real);
+        // Offscreen runs step like headless ones: a recording's own frame times, else the fixed one.
+        const float frameTime =
+            fixedStep ? engine::InputSystem::PlaybackFrameTime(engine::Time::FrameCount() + 1).value_or(options.FrameTime)
+                      : static_cast<float>(real);
         engine::Runtime::Step(frameTime);
         ++frames;
         played += frameTime;
@@ -53,7 +52,6 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
             break;
         }
     }
-    window.FocusChanged.Remove(focus);
     engine::Runtime::RemoveSystem(&renderer);
     renderer.Shutdown();
     return 0;

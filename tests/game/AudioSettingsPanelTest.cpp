@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "Logic/SaveLoadSystem.h"
 #include "engine/audio/AudioMixer.h"
@@ -85,9 +88,14 @@ TEST_F(SettingsPanelTest, SlidersShowTheSavedVolumesMoveTheMixerAndAreRemembered
         EXPECT_FLOAT_EQ(MixerValue("SoundVolume"), -80.0f);
         // Closing the panel writes the store, although no integer was written since.
         panel->SetActive(false);
-        EXPECT_NE(game.PrefsString("PlayerProgressLoader").find("\"FloatDictionary\":{\"keys\":[\"Music\",\"Sound\"],\"values\":[0.5,0.0]}"),
-                  std::string::npos)
-            << game.PrefsString("PlayerProgressLoader");
+        const nlohmann::json floats = nlohmann::json::parse(game.PrefsString("PlayerProgressLoader"))["FloatDictionary"];
+        std::map<std::string, float> stored;
+        for (std::size_t i = 0; i < floats["keys"].size(); ++i) {
+            stored[floats["keys"][i].get<std::string>()] = floats["values"][i].get<float>();
+        }
+        EXPECT_EQ(stored["Music"], 0.5f);
+        EXPECT_EQ(stored.count("Sound"), 1u);
+        EXPECT_EQ(stored["Sound"], 0.0f);
         EXPECT_EQ(game.Log().ErrorCount(), 0u);
     }
     GameHarness second(Options());

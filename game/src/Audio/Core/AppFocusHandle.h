@@ -1,6 +1,7 @@
 #pragma once
 // AppFocusHandle: where the host reports that the game gained or lost the player's focus. On the
-// desktop the window's focus events call Focus() and UnFocus(); a phone build gets no reports.
+// desktop the window's focus (engine::Application::FocusChanged, followed from Initialize on) calls
+// Focus() and UnFocus(); a phone build gets no reports.
 // Main thread only; the events are raised only when someone listens.
 
 #include "engine/core/Event.h"
@@ -17,11 +18,12 @@ public:
     static bool IsInitialized() { return _isInitialize; }
     static void Focus();
     static void UnFocus();
-    // Forgets the initialisation (a new run in the same process: tests).
-    static void Reset() { _isInitialize = false; }
+    // Forgets the initialisation and stops following the host (a new run in the same process: tests).
+    static void Reset();
 
 private:
     static inline bool _isInitialize = false;
+    static inline engine::EventToken _hostToken = 0;
 };
 
 }  // namespace game

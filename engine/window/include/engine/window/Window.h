@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-
 namespace engine {
 
 struct WindowOptions {
@@ -44,8 +42,8 @@ public:
     int Height() const { return _height; }
     bool IsOffscreen() const { return _offscreen; }
     bool HasFocus() const { return _focused; }
-    // Raised from PollEvents when the window gains (true) or loses (false) the input focus.
-    Event<bool> FocusChanged;
+    // Sent to the background by the system (minimised, or the app switched away on a phone).
+    bool IsInBackground() const { return _background; }
 
     // The last drawn frame as RGBA rows, top row first.
     std::vector<std::uint8_t> ReadPixels() const;
@@ -60,6 +58,7 @@ private:
     int _height = 0;
     bool _offscreen = false;
     bool _focused = true;
+    bool _background = false;
 };
 
 }  // namespace engine
