@@ -14,6 +14,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST_F(AudioSourceScenario, FocusLossPausesAllSoundOnceAndOnlyTheFirstAutoPauseL
     source.Play("Long");
     Step(10);
     Log.Clear();
-    game::AppFocusHandle::UnFocus();
+    engine::Application::SetFocused(false);  // the window, as the host, loses the focus
     game::AppFocusHandle::UnFocus();
     EXPECT_TRUE(engine::AudioListener::Pause());
     const float at = source.Time();
@@ -219,7 +220,7 @@ TEST_F(AudioSourceScenario, FocusLossPausesAllSoundOnceAndOnlyTheFirstAutoPauseL
     // An advert that ends while the focus is still lost un-pauses the sound; the focus coming back
     // changes nothing audible.
     engine::AudioListener::SetPause(false);
-    game::AppFocusHandle::Focus();
+    engine::Application::SetFocused(true);
     EXPECT_FALSE(engine::AudioListener::Pause());
     game::AppFocusHandle::Focus();
     std::size_t pauses = 0;
