@@ -6,6 +6,7 @@
 #include "Data/DataExtensions.h"
 #include "Hero/Hero.h"
 #include "Hero/HeroMove.h"
+#include "Infrastructure/BotsStateSection.h"
 #include "Infrastructure/Factory/IGameFactory.h"
 #include "Infrastructure/Services/AllServices.h"
 #include "Infrastructure/States/IGameStateMachine.h"
@@ -85,12 +86,14 @@ void GameLaunch::AddStateSections() {
     engine::StateReport::AddSection(GameStateSection, &GameStateJson);
     engine::StateReport::AddSection(SaveStoreSection, &SaveStoreStateJson);
     engine::StateReport::AddSection(HeroSection, &HeroJson);
+    BotsStateSection::Add();
 }
 
 void GameLaunch::RemoveStateSections() {
     engine::StateReport::RemoveSection(GameStateSection);
     engine::StateReport::RemoveSection(SaveStoreSection);
     engine::StateReport::RemoveSection(HeroSection);
+    BotsStateSection::Remove();
 }
 
 }  // namespace game
