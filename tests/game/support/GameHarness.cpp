@@ -29,6 +29,7 @@ std::string GameTestAssets(const std::string& name) {
 
 GameHarness::GameHarness(GameHarnessOptions options)
     : _options(std::move(options)), _log(_options.EchoLog), _runner(_options.FrameTime) {
+    _runner.SetFrameTimes(_options.FrameTimes);
     if (_options.DataDir.empty()) {
         engine::PlayerPrefs::OpenInMemory();
     } else {

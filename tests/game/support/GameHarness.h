@@ -37,6 +37,7 @@ struct GameHarnessOptions {
     std::string DataDir;     // empty: an in-memory preferences store
     std::uint32_t Seed = 0x5EED;
     float FrameTime = 1.0f / 60.0f;
+    std::vector<float> FrameTimes;  // when given, frames cycle through these times instead
     std::optional<int> StartLevel;  // as --level N
     bool IsMobile = true;           // false: as --platform desktop
     bool EchoLog = false;
