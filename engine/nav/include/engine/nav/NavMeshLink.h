@@ -17,6 +17,13 @@ public:
     Vector3 WorldEnd() const;
     float Width() const { return _width; }
     bool Bidirectional() const { return _bidirectional; }
+    // Read when a surface builds its mesh: change links before that (or build again).
+    void SetPoints(Vector3 startPoint, Vector3 endPoint) {
+        _startPoint = startPoint;
+        _endPoint = endPoint;
+    }
+    void SetWidth(float width) { _width = width; }
+    void SetBidirectional(bool bidirectional) { _bidirectional = bidirectional; }
 
     void Reflect(Fields& fields) override;
 
