@@ -50,11 +50,13 @@ bool GameHarness::Boot() {
     runtime.AssetsRoot =
         _options.AssetsRoot.empty() ? std::string(PEAKRUN_SOURCE_DIR) + "/assets" : _options.AssetsRoot;
     runtime.Seed = _options.Seed;
+    engine::AdsSdk::Configure(_options.Ads);
     _booted = engine::Runtime::Boot(runtime);
     if (_booted) {
         engine::InputSystem::Reset();
         engine::Runtime::AddSystem(&_input);
         engine::PhysicsSystem::Install();
+        engine::AdsSdk::Install();
     }
     return _booted;
 }

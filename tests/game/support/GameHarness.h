@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
@@ -41,6 +42,8 @@ struct GameHarnessOptions {
     std::optional<int> StartLevel;  // as --level N
     bool IsMobile = true;           // false: as --platform desktop
     bool EchoLog = false;
+    // The advertising network: none by default, so scenarios play without adverts unless they ask.
+    engine::AdsSdk::Options Ads;
 };
 
 // A test assets folder below tests/game/assets/.
