@@ -18,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
 #include "Web/PrefsTransfer.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
     engine::InputEngineSystem input;
     engine::Runtime::AddSystem(&input);
     engine::PhysicsSystem::Install();
+    engine::UiSystem::Install();
     engine::AdsSdk::Install();
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
