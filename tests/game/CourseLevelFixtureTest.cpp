@@ -1,8 +1,8 @@
 // The game's levels can be finished with the real controls: tests/game/fixtures/levelN.input plays
 // level N from the start to the finish (recorded from the autopilot routes: levels 1 and 2 in
 // CourseLevelRoutes.cpp, the levels generated from layouts from their assets/Layouts/LevelN.route.json),
-// riding levels 1 and 2's moving platforms on the way, and the same level, seed and input always play
-// out the same.
+// riding the levels' moving platforms on the way, and the same level, seed and input always play out
+// the same.
 //
 // To record the fixtures again after the course or the hero changed, run (PEAKRUN_RECORD_LEVELS="3 4"
 // records only those levels)
