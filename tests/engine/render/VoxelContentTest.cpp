@@ -59,6 +59,9 @@ TEST_F(VoxelContentTest, BadMaterialsAndModelsAreLoggedWithTheirFileAndShownAsPl
     }
     EXPECT_EQ(badModelLines, 1u) << "two renderers share the model; it is reported once";
 
+    EXPECT_TRUE(On("Truncated")->IsPlaceholder()) << "a model file that is not even JSON";
+    EXPECT_TRUE(Log.ContainsError("Models/Truncated.json"));
+
     EXPECT_FALSE(On("Step")->IsPlaceholder());
     EXPECT_FALSE(On("Ball")->IsPlaceholder());
 }
