@@ -228,7 +228,9 @@ void main() {
     vec3 d = normalize(vDirection);
     vec3 color;
     if (d.y >= 0.0) {
-        color = mix(uHorizon, uZenith, pow(d.y, 0.55));
+        // Most of the visible sky is within 30° of the horizon: reach the zenith's colour early.
+        float t = clamp(d.y / 0.5, 0.0, 1.0);
+        color = mix(uHorizon, uZenith, 1.0 - (1.0 - t) * (1.0 - t));
     } else {
         color = mix(uHorizon, uGround, pow(min(-d.y * 3.0, 1.0), 0.6));
     }
