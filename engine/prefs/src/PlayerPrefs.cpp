@@ -793,7 +793,10 @@ bool PlayerPrefs::ReplaceAll(const std::vector<std::pair<std::string, PrefValue>
                 rc = step;
             }
         }
-        for (const auto& [key, value] : values) {
+        for (const auto& entry : values) {
+            // Named, not a structured binding: clang before 16 cannot capture those in the lambdas.
+            const std::string& key = entry.first;
+            const PrefValue& value = entry.second;
             if (rc != SQLITE_OK) {
                 break;
             }
