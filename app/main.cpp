@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
 #include "Web/PrefsTransfer.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     engine::InputEngineSystem input;
     engine::Runtime::AddSystem(&input);
     engine::PhysicsSystem::Install();
+    engine::UiSystem::Install();
     engine::AdsSdk::Install();
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
