@@ -246,6 +246,8 @@ int ConfigureFile(Store& store, std::string& reason, std::string& damage) {
         return checked;
     }
     if (!damage.empty()) {
+        // Closing the last connection would fold the write-ahead log into the file: not into this one.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         reason = damage;
         return SQLITE_CORRUPT;
     }
