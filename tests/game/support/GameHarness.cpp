@@ -1,5 +1,7 @@
 #include "game/support/GameHarness.h"
 
+#include <gtest/gtest.h>
+
 #include "Data/DataExtensions.h"
 #include "Data/PlayerProgress.h"
 #include "Infrastructure/Factory/GameFactory.h"
@@ -26,6 +28,28 @@ namespace peakrun::testing {
 
 std::string GameTestAssets(const std::string& name) {
     return std::string(PEAKRUN_SOURCE_DIR) + "/tests/game/assets/" + name;
+}
+
+GameHarnessOptions LevelWithAds(int startLevel, engine::AdsBackend ads, float loadSeconds, float showSeconds) {
+    GameHarnessOptions options;
+    options.StartLevel = startLevel;
+    options.Ads.Backend = ads;
+    options.Ads.LoadSeconds = loadSeconds;
+    options.Ads.ShowSeconds = showSeconds;
+    return options;
+}
+
+std::unique_ptr<GameHarness> GameHarness::StartPlaying(GameHarnessOptions options) {
+    auto game = std::make_unique<GameHarness>(std::move(options));
+    if (!game->Boot()) {
+        ADD_FAILURE() << "the game did not boot";
+        return nullptr;
+    }
+    if (!game->RunUntilPlaying()) {
+        ADD_FAILURE() << "the game did not reach play";
+        return nullptr;
+    }
+    return game;
 }
 
 GameHarness::GameHarness(GameHarnessOptions options)
