@@ -173,6 +173,13 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
         outcome.ExitCode = 2;
         return outcome;
     }
+    if (o.Seconds && *o.Seconds / o.FrameTime > static_cast<double>(kMaxFrames)) {
+        std::cerr << "peakrun: --seconds " << *o.Seconds << " at --frame-time " << o.FrameTime << " is more than "
+                  << kMaxFrames << " frames\n";
+        outcome.ShouldExit = true;
+        outcome.ExitCode = 2;
+        return outcome;
+    }
     if (headless && offscreen) {
         std::cerr << "peakrun: --headless and --offscreen exclude each other\n";
         outcome.ShouldExit = true;
