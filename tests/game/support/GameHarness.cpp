@@ -55,6 +55,9 @@ std::unique_ptr<GameHarness> GameHarness::StartPlaying(GameHarnessOptions option
 GameHarness::GameHarness(GameHarnessOptions options)
     : _options(std::move(options)), _log(_options.EchoLog), _runner(_options.FrameTime) {
     _runner.SetFrameTimes(_options.FrameTimes);
+    if (_options.UseRecordedFrameTimes) {
+        _runner.SetFrameTimeSource([](std::uint64_t frame) { return engine::InputSystem::PlaybackFrameTime(frame); });
+    }
     if (_options.DataDir.empty()) {
         engine::PlayerPrefs::OpenInMemory();
     } else {

@@ -40,6 +40,7 @@ struct GameHarnessOptions {
     std::uint32_t Seed = 0x5EED;
     float FrameTime = 1.0f / 60.0f;
     std::vector<float> FrameTimes;  // when given, frames cycle through these times instead
+    bool UseRecordedFrameTimes = false;  // a playing recording's frame times win, as in `peakrun --input`
     std::optional<int> StartLevel;  // as --level N
     bool IsMobile = true;           // false: as --platform desktop
     bool EchoLog = false;
