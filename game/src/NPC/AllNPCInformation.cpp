@@ -7,6 +7,7 @@ namespace game {
 
 void AllNPCInformation::Reflect(engine::Fields& fields) {
     fields.Field("Names", Names);
+    fields.Field("Skins", Skins);
     fields.Field("Phrases", Phrases);
 }
 
