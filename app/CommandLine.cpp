@@ -41,11 +41,14 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                 throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, at least 64x64");
             }
         });
-    std::string platform = "phone";
+    std::string platform = "auto";
     cli.add_option("--platform", platform,
-                   "phone (default: look from the touch field, as on a phone) or desktop (the mouse and the "
-                   "right stick turn the camera)")
-        ->check(CLI::IsMember({"phone", "desktop"}));
+                   "phone (on-screen controls, look from the touch field), desktop (mouse look with a locked "
+                   "cursor, keyboard and gamepad) or auto (default: desktop unless the only pointer is a "
+                   "touchscreen; headless runs play as the phone)")
+        ->check(CLI::IsMember({"phone", "desktop", "auto"}));
+    cli.add_option("--lang", o.Language, "Language of the texts: ru, en or tr (default: the system's, else en)")
+        ->check(CLI::IsMember({"ru", "en", "tr"}));
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);
@@ -88,7 +91,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         outcome.ExitCode = 2;
         return outcome;
     }
-    o.Desktop = platform == "desktop";
+    o.Platform = platform == "desktop" ? PlatformChoice::Desktop
+                 : platform == "phone" ? PlatformChoice::Phone
+                                       : PlatformChoice::Auto;
     if (exportPrefs->parsed()) {
         o.Prefs = PrefsCommand::Export;
     } else if (importPrefs->parsed()) {

@@ -4,7 +4,9 @@
 #include <chrono>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/ExternalBrowser.h"
 #include "engine/window/GlRenderer.h"
+#include "engine/window/UiGlRenderer.h"
 #include "engine/window/Window.h"
 
 namespace app {
@@ -20,6 +22,9 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, std::st
 int RunWindowed(engine::Window& window, const LaunchOptions& options) {
     engine::GlRenderer renderer(window);
     engine::Runtime::AddSystem(&renderer);
+    engine::UiGlRenderer ui(window);  // after the 3D picture: the UI is drawn over it
+    engine::Runtime::AddSystem(&ui);
+    engine::ExternalBrowser::SetOpener(&engine::ExternalBrowser::SpawnDesktopOpener);
 
     const bool fixedStep = window.IsOffscreen();
     std::uint64_t frames = 0;
@@ -44,6 +49,9 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
             break;
         }
     }
+    engine::ExternalBrowser::SetOpener(nullptr);
+    engine::Runtime::RemoveSystem(&ui);
+    ui.Shutdown();
     engine::Runtime::RemoveSystem(&renderer);
     renderer.Shutdown();
     return 0;

@@ -18,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
@@ -136,7 +137,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !options.Desktop});
+    // Auto plays as the desktop in a window with a mouse; headless and offscreen runs keep the phone.
+    bool desktop = options.Platform == app::PlatformChoice::Desktop;
+    if (options.Platform == app::PlatformChoice::Auto) {
+        desktop = window != nullptr && !window->IsOffscreen() && !window->IsTouchscreenOnly();
+    }
+    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !desktop});
+    engine::Localization::SetLanguage(options.Language.empty() ? engine::Localization::SystemLanguage()
+                                                               : options.Language);
     game::GameLaunch::AddStateSections();
 
     ConfigureAds(options);
