@@ -35,6 +35,7 @@ struct LaunchOptions {
     // Level number to enter right after start-up instead of the saved choice (0 is the lobby).
     std::optional<int> Level;
     PlatformChoice Platform = PlatformChoice::Auto;  // --platform
+    bool PlatformGiven = false; // --platform was on the command line (else a replay takes its recording's)
     std::string Language;       // --lang; empty: the system locale's
     // --ads none|simulated; unset: simulated in a window, none in headless and offscreen runs.
     std::optional<std::string> Ads;

@@ -39,7 +39,7 @@ TEST(UiHudScenario, LevelOneShowsTheHudWithItsCountersAndPhoneControls) {
     ASSERT_TRUE(game.RunUntilPlaying());
     EXPECT_EQ(TextOf(game, "DeathCountText"), "Deaths: 0");
     EXPECT_EQ(TextOf(game, "JumpText"), "Jump");
-    for (const char* control : {"GemsCounter", "DeathCounter", "TouchLookField", "OnScreenStick", "JumpButton"}) {
+    for (const char* control : {"GemsPanel", "DeathCounter", "TouchLookField", "OnScreenStick", "JumpButton"}) {
         EXPECT_TRUE(game.UiCenter(control).has_value()) << control;
     }
 }

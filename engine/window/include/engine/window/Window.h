@@ -47,6 +47,8 @@ public:
     bool HasFocus() const { return _focused; }
     // True when the only pointer is a touchscreen (no mouse or touchpad): the phone layout fits.
     bool IsTouchscreenOnly() const;
+    // Sent to the background by the system (minimised, or the app switched away on a phone).
+    bool IsInBackground() const { return _background; }
 
     // The last drawn frame as RGBA rows, top row first.
     std::vector<std::uint8_t> ReadPixels() const;
@@ -63,6 +65,7 @@ private:
     int _height = 0;
     bool _offscreen = false;
     bool _focused = true;
+    bool _background = false;
 };
 
 }  // namespace engine
