@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Localization.h"
 #include "game/support/GameHarness.h"
 #include "support/FieldTweak.h"
 
@@ -288,6 +290,7 @@ TEST(BotRun, NicknamesAndSkinsCycleInListOrderFromTheSixthBotWithFiveNames) {
     ASSERT_TRUE(level.Game().Boot());
     auto information = BotLevel::Resources<game::AllNPCInformation>("NPC/AllNPCInformation");
     information->Names.List = {"A", "B", "C", "D", "E"};
+    information->Languages.clear();  // keep these names whatever the language
     BotLevel::Resources<game::NPCSpawnInformation>("NPC/NPCSpawnInformation")->TimeToSpawnBordersInSeconds = {0.1f, 0.2f};
     ASSERT_TRUE(level.Game().RunUntil([&] { return level.Game().ActiveStateName() == "GameLoopState"; }));
     ASSERT_TRUE(level.Game().RunUntil([&] { return !level.Game().Factory()->IsReleasingBots(); }, 60 * 10));
@@ -343,5 +346,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{3, "GameFactory: level 'Unreachable': FinishBotPosition (0.00, 0.00, 25.00) cannot be reached from "
                     "the start on the navigation mesh; it gets no bots"}),
     [](const ::testing::TestParamInfo<BadLevel>& param) { return "Level" + std::to_string(param.param.Level); });
+
+}  // namespace
+
+namespace {
+
+struct LanguageCase {
+    const char* Language;
+    const char* FirstName;
+    const char* SomePhrase;
+};
+
+class BotsInTheGamesLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(BotsInTheGamesLanguage, TakeTheirNicknamesAndPhrasesFromItsLists) {
+    ASSERT_TRUE(engine::Localization::SetLanguage(GetParam().Language));
+    BotLevel level(1);
+    ASSERT_TRUE(level.Start());
+    ASSERT_TRUE(level.Game().RunUntil([&] { return level.Bots()[0]->IsInitialized(); }, 60 * 10));
+    EXPECT_EQ(level.Bots()[0]->NickName(), GetParam().FirstName);
+    const auto information = BotLevel::Resources<game::AllNPCInformation>("NPC/AllNPCInformation");
+    EXPECT_NE(std::find(information->Phrases.List.begin(), information->Phrases.List.end(), GetParam().SomePhrase),
+              information->Phrases.List.end());
+    engine::Localization::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BotsInTheGamesLanguage,
+                         ::testing::Values(LanguageCase{"en", "Rocket", "Nice jump!"},
+                                           LanguageCase{"ru", "Ракета", "Классный прыжок!"},
+                                           LanguageCase{"tr", "Roket", "Güzel atlayış!"}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& param) {
+                             return std::string(param.param.Language);
+                         });
 
 }  // namespace

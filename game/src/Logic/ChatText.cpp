@@ -9,10 +9,12 @@
 #include "NPC/IPhrasesService.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
 void ChatText::Reflect(engine::Fields& fields) {
+    fields.Field("_text", _text);
     fields.Field("_template", _template);
 }
 
@@ -35,6 +37,9 @@ void ChatText::OnPhraseSaid(PhraseInformation phrase) {
     const std::string text = PlayerText::EscapeRichText(PlayerText::Sanitize(phrase.Text, PlayerText::MaxMessageLength));
     _builder += CompositeFormat(_template, {RgbToHex(phrase.NicknameColor), nickname, text});
     _builder += '\n';
+    if (engine::Text* shown = _text.Get()) {
+        shown->SetText(_builder);
+    }
 }
 
 std::vector<std::string> ChatText::LastLines(std::size_t count) const {

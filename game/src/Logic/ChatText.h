@@ -9,6 +9,11 @@
 
 #include "NPC/PhraseInformation.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -34,6 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Text> _text;
     std::string _template = "<color=#{0}>[{1}]:</color> {2} ";
     IPhrasesService* _phrasesService = nullptr;  // lives for the whole run
     std::string _builder;

@@ -2,16 +2,19 @@
 
 #include "Infrastructure/Services/AllServices.h"
 #include "Infrastructure/Services/ICoroutineRunner.h"
+#include "Data/PlayerText.h"
 #include "NPC/IPhrase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
 void PhrasePanel::Reflect(engine::Fields& fields) {
     fields.Field("_showTimeInSeconds", _showTimeInSeconds);
     fields.Field("_panel", _panel);
+    fields.Field("_text", _textElement);
     fields.Field("_phrase", _phrase);
 }
 
@@ -43,6 +46,9 @@ void PhrasePanel::OnDestroy() {
 
 void PhrasePanel::OnPhraseSaid(std::string phrase) {
     _text = std::move(phrase);
+    if (engine::Text* shown = _textElement.Get()) {
+        shown->SetText(PlayerText::EscapeRichText(_text));
+    }
     ICoroutineRunner* runner = AllServices::Container().Single<ICoroutineRunner>();
     if (runner == nullptr) {
         return;

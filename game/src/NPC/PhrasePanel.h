@@ -9,6 +9,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class IPhrase;
@@ -31,6 +35,7 @@ private:
 
     float _showTimeInSeconds = 6.0f;
     engine::Ref<engine::GameObject> _panel;
+    engine::Ref<engine::Text> _textElement;
     engine::Ref<engine::GameObject> _phrase;
     engine::Ref<IPhrase> _iPhrase;
     std::string _text;

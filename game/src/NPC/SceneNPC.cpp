@@ -1,12 +1,13 @@
 #include "NPC/SceneNPC.h"
 
+#include "Data/PlayerText.h"
 #include "NPC/NPCNavMeshAgent.h"
 #include "NPC/NPCPhrasesGenerator.h"
-#include "NPC/NicknameLabel.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -24,8 +25,9 @@ void SceneNPC::Initialize(const NPCInformation& information, engine::Vector3 fin
     if (NPCPhrasesGenerator* phrases = _npcPhrases.Get()) {
         phrases->Initialize(information.Name);
     }
-    if (NicknameLabel* label = _nickName.Get()) {
-        label->SetText(information.Name);
+    if (engine::Text* label = _nickName.Get()) {
+        // Names come from the game's own lists; escaped all the same, so a name never recolours its label.
+        label->SetText(PlayerText::EscapeRichText(information.Name));
     }
     if (engine::SkinnedMeshRenderer* skin = _skin.Get(); skin != nullptr && information.Skin != nullptr) {
         skin->SetMaterial(information.Skin);

@@ -14,13 +14,13 @@
 
 namespace engine {
 class SkinnedMeshRenderer;
+class Text;
 }
 
 namespace game {
 
 class NPCNavMeshAgent;
 class NPCPhrasesGenerator;
-class NicknameLabel;
 
 class SceneNPC : public engine::Behaviour {
 public:
@@ -37,7 +37,7 @@ public:
 
 private:
     engine::Ref<NPCPhrasesGenerator> _npcPhrases;
-    engine::Ref<NicknameLabel> _nickName;
+    engine::Ref<engine::Text> _nickName;
     engine::Ref<engine::SkinnedMeshRenderer> _skin;
     engine::Ref<engine::GameObject> _container;
     engine::Ref<NPCNavMeshAgent> _agent;
