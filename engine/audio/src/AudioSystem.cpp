@@ -79,9 +79,11 @@ std::string ReportSection() {
 
 }  // namespace
 
+// Never destroyed: sources held by other statics (the scenes) may be destroyed after this file's
+// statics when a program ends without the engine's shutdown, and they unregister themselves here.
 AudioWorld& AudioWorld::Get() {
-    static AudioWorld world;
-    return world;
+    static AudioWorld* world = new AudioWorld();
+    return *world;
 }
 
 void AudioWorld::StopVoice(std::uint64_t& id) {
