@@ -89,6 +89,14 @@ void RotationField::OnPointerDown() {
     _pressed = true;
 }
 
+void RotationField::OnPointerDown(const engine::PointerEventData&) {
+    OnPointerDown();
+}
+
+void RotationField::OnPointerUp(const engine::PointerEventData&) {
+    OnPointerUp();
+}
+
 void RotationField::OnPointerUp() {
     _pressed = false;
 }
