@@ -61,14 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{{"--seconds", "nan"}, "--seconds"}, BadValue{{"--seconds", "-1"}, "--seconds"},
                       BadValue{{"--seconds", "1e300"}, "--seconds"}, BadValue{{"--seed", "-1"}, "--seed"},
                       BadValue{{"--seed", "4294967296"}, "--seed"}, BadValue{{"--size", "99999999999x720"}, "--size"},
-<<<<<<< HEAD
                       BadValue{{"--size", "640x"}, "--size"}, BadValue{{"--platform", "toaster"}, "--platform"},
-                      BadValue{{"--frames", "5", "--seconds", "1"}, "--frames"},
+                      BadValue{{"--lang", "de"}, "--lang"}, BadValue{{"--frames", "5", "--seconds", "1"}, "--frames"},
                       BadValue{{"--seconds", "900000", "--frame-time", "0.0001"}, "frames"}));
-=======
-                      BadValue{{"--size", "640x"}, "--size"}, BadValue{{"--platform", "toaster"}, "--platform"}, BadValue{{"--lang", "de"}, "--lang"},
-                      BadValue{{"--frames", "5", "--seconds", "1"}, "--frames"}));
->>>>>>> ui
 
 TEST(CommandLine, GoodValuesArriveConverted) {
     const Parsed parsed = Parse({"--headless", "--frames", "120", "--frame-time", "0.02", "--level", "3",
