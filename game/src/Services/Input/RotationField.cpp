@@ -16,9 +16,9 @@ namespace {
 constexpr float kTravelScale = 0.4f;
 }  // namespace
 
-RotationField::~RotationField() {
-    Unsubscribe();
-}
+// Leaving the service and the finger reports is OnDestroy's work. A field still alive when the
+// process ends is destroyed after the services it listened to, so its destructor touches neither.
+RotationField::~RotationField() = default;
 
 void RotationField::Reflect(engine::Fields& fields) {
     Behaviour::Reflect(fields);
@@ -87,6 +87,14 @@ void RotationField::OnFingerDown(const engine::Finger& finger) {
 
 void RotationField::OnPointerDown() {
     _pressed = true;
+}
+
+void RotationField::OnPointerDown(const engine::PointerEventData&) {
+    OnPointerDown();
+}
+
+void RotationField::OnPointerUp(const engine::PointerEventData&) {
+    OnPointerUp();
 }
 
 void RotationField::OnPointerUp() {
