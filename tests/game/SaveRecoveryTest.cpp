@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "UI/SaveRecoveryNotice.h"
+#include "engine/ui/Text.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -132,7 +135,19 @@ TEST(SaveRecovery, ADamagedPreferencesFileIsMovedAsideAndTheGameSavesAtOnce) {
     const auto aside = dir.FilesStartingWith("prefs-damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadFile(aside[0]), garbage);
-    EXPECT_TRUE(engine::PlayerPrefs::TakeRecoveryNotice().has_value()) << "waiting for the screen to show it";
+    // The player is told on screen, once.
+    auto* notice = game.FindComponent<game::SaveRecoveryNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShowing());
+    engine::GameObject* text = game.Find("SaveRecoveryNoticeText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->ActiveInHierarchy());
+    EXPECT_NE(text->GetComponent<engine::Text>()->GetText().find("prefs-damaged-"), std::string::npos)
+        << text->GetComponent<engine::Text>()->GetText();
+    EXPECT_FALSE(engine::PlayerPrefs::TakeRecoveryNotice().has_value());
+    game.RunSeconds(11.0);
+    EXPECT_FALSE(notice->IsShowing());
+    EXPECT_FALSE(text->ActiveInHierarchy());
 
     game::SaveLoadSystem::AddGems(2);
     game.Shutdown();
