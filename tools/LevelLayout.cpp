@@ -140,10 +140,11 @@ private:
         if (kind == "Strip") return Strip(p);
         if (kind == "Hazard") return Hazard(p);
         if (kind == "Pad") return Pad(p);
+        if (kind == "Gems") return Gems(p);
         if (kind == "Cutscene") return CutscenePiece(p);
         if (kind == "Finish") return Finish(p);
         return Fail("unknown piece (Start, Platform, Save, Stones, Ferry, Lift, Turntable, Strip, Hazard, Pad, "
-                    "Cutscene, Finish)");
+                    "Gems, Cutscene, Finish)");
     }
 
     std::string NextId(const std::string& prefix) { return prefix + "-" + std::to_string(++_counter); }
@@ -384,6 +385,32 @@ private:
         return true;
     }
 
+    // A side ledge off the last platform, a short jump away from the route, with a row of gems on it.
+    // The route does not go there: gems are the player's detour.
+    bool Gems(const Json& p) {
+        float side = 0, count = 0;
+        if (!ReadNumber(p, "Side", side, 1, -1, 1) || side == 0 || !ReadNumber(p, "Count", count, 3, 1, 6)) {
+            return side == 0 ? Fail("\"Side\" is 1 or -1") : false;
+        }
+        if (_lastWidth <= 0 || _lastEnd - _lastStart < 4.0f) {
+            return Fail("gems need a static platform of at least 4 m before them");
+        }
+        const int gems = static_cast<int>(count);
+        const float length = 2.0f * static_cast<float>(gems) + 1.0f;
+        const float x = _x + side * (_lastWidth * 0.5f + 2.5f);
+        const float mid = (_lastStart + _lastEnd) * 0.5f;
+        Add(Json{{"id", NextId("gem-ledge")}, {"template", "Course/StaticPlatform"},
+                 {"position", Vec(x, _y, mid)}, {"scale", Vec(2, 1, length)}});
+        Grow(x - 1.0f, x + 1.0f, mid - length * 0.5f, mid + length * 0.5f, _y);
+        for (int i = 0; i < gems; ++i) {
+            const int n = _gems++;
+            Add(Json{{"id", "gem-" + std::to_string(n)}, {"template", "Course/Gem"},
+                     {"position", Vec(x, _y, mid - length * 0.5f + 1.5f + 2.0f * static_cast<float>(i))},
+                     {"overrides", Json{{"Gem", Json{{"_id", LevelLayout::StableId(_level.Name + "/gem/" + std::to_string(n))}}}}}});
+        }
+        return true;
+    }
+
     void EnsureCutsceneRig() {
         if (_hasRig) {
             return;
@@ -577,6 +604,7 @@ private:
     Json _route = Json::array();
     Json _savePoints = Json::array();
     int _counter = 0;
+    int _gems = 0;
     float _x = 0, _y = 0, _z = 0;
     float _lastStart = 0, _lastEnd = 0, _lastWidth = 0;
     float _minX = 0, _maxX = 0, _minZ = 0, _maxZ = 0, _minY = 0;

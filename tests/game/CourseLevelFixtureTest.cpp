@@ -46,7 +46,7 @@ std::string FixturePath(int level) {
 
 // The levels made with `peakrun-level generate`, each proven by a recorded run of its route.
 const std::vector<int>& GeneratedLevels() {
-    static const std::vector<int> levels = {3};
+    static const std::vector<int> levels = {3, 4, 5, 6, 7, 8};
     return levels;
 }
 

@@ -223,8 +223,8 @@ TEST_F(LevelCheckToolTest, GenerateWritesTheSameLevelTwiceAndRefusesBadLayoutsNa
     std::ofstream(layout) << R"({"Name": "Level9", "Number": 9, "Intro": {"Duration": 5},
         "Course": [{"Piece": "Start"}, {"Piece": "Platform", "Rise": 1}, {"Piece": "Save"},
                    {"Piece": "Ferry"}, {"Piece": "Lift"}, {"Piece": "Turntable"}, {"Piece": "Platform"},
-                   {"Piece": "Stones"}, {"Piece": "Hazard"}, {"Piece": "Pad"}, {"Piece": "Strip"},
-                   {"Piece": "Cutscene"}, {"Piece": "Finish"}]})";
+                   {"Piece": "Stones"}, {"Piece": "Hazard"}, {"Piece": "Pad"}, {"Piece": "Gems"},
+                   {"Piece": "Strip"}, {"Piece": "Cutscene"}, {"Piece": "Finish"}]})";
     std::string errors;
     ASSERT_EQ(RunTool({"generate", "--assets", assets.string(), layout.string()}, errors), 0) << errors;
     const std::string scene = ReadAll(assets / "Scenes" / "Level9.json");
@@ -236,6 +236,7 @@ TEST_F(LevelCheckToolTest, GenerateWritesTheSameLevelTwiceAndRefusesBadLayoutsNa
     EXPECT_EQ(ReadAll(_dir / "Level9.route.json"), route);
     EXPECT_TRUE(fs::exists(assets / "Resources" / "Timelines" / "Level9Intro.json"));
     EXPECT_NE(description.find("\"SavePointsCount\": 2"), std::string::npos) << description;
+    EXPECT_NE(scene.find("\"template\": \"Course/Gem\""), std::string::npos) << scene;
 
     struct Bad {
         const char* Layout;
