@@ -46,6 +46,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                    "phone (default: look from the touch field, as on a phone) or desktop (the mouse and the "
                    "right stick turn the camera)")
         ->check(CLI::IsMember({"phone", "desktop"}));
+    cli.add_flag("--nav-debug", o.NavDebug, "Draw the navigation mesh and its links (F3 toggles it in the window)");
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);

@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Keyboard.h"
+#include "engine/nav/NavMeshDebugOverlay.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
 
@@ -32,6 +34,9 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
         last = now;
         const float frameTime = fixedStep ? options.FrameTime : static_cast<float>(real);
         engine::Runtime::Step(frameTime);
+        if (engine::Keyboard::Current().WasPressedThisFrame("f3")) {
+            engine::NavMeshDebugOverlay::Toggle();
+        }
         ++frames;
         played += frameTime;
         const bool done = (options.Frames && frames >= *options.Frames) ||
