@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Application.h"
+#include "engine/core/ExternalBrowser.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/nav/NavMeshDebugOverlay.h"
 #include "engine/window/GlRenderer.h"
+#include "engine/window/UiGlRenderer.h"
 #include "engine/window/Window.h"
 
 namespace app {
@@ -22,17 +27,25 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, std::st
 int RunWindowed(engine::Window& window, const LaunchOptions& options) {
     engine::GlRenderer renderer(window);
     engine::Runtime::AddSystem(&renderer);
+    engine::UiGlRenderer ui(window);  // after the 3D picture: the UI is drawn over it
+    engine::Runtime::AddSystem(&ui);
+    engine::ExternalBrowser::SetOpener(&engine::ExternalBrowser::SpawnDesktopOpener);
 
     const bool fixedStep = window.IsOffscreen();
     std::uint64_t frames = 0;
     double played = 0.0;
     auto last = std::chrono::steady_clock::now();
     while (window.PollEvents()) {
+        engine::Application::SetFocused(window.HasFocus());
+        engine::Application::SetPaused(window.IsInBackground());
         const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window, a breakpoint) must not become one huge step.
         const double real = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
         last = now;
-        const float frameTime = fixedStep ? options.FrameTime : static_cast<float>(real);
+        // Offscreen runs step like headless ones: a recording's own frame times, else the fixed one.
+        const float frameTime =
+            fixedStep ? engine::InputSystem::PlaybackFrameTime(engine::Time::FrameCount() + 1).value_or(options.FrameTime)
+                      : static_cast<float>(real);
         engine::Runtime::Step(frameTime);
         if (engine::Keyboard::Current().WasPressedThisFrame("f3")) {
             engine::NavMeshDebugOverlay::Toggle();
@@ -49,6 +62,9 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
             break;
         }
     }
+    engine::ExternalBrowser::SetOpener(nullptr);
+    engine::Runtime::RemoveSystem(&ui);
+    ui.Shutdown();
     engine::Runtime::RemoveSystem(&renderer);
     renderer.Shutdown();
     return 0;

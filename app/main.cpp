@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "WindowedRun.h"
 #include "engine/ads/AdsSdk.h"
+#include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
@@ -20,6 +21,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
@@ -33,6 +35,10 @@ constexpr double kSettleSecondsAfterRecording = 2.0;
 // input it plays.
 int RunHeadless(const app::LaunchOptions& options) {
     engine::HeadlessRunner runner(options.FrameTime);
+    if (engine::InputSystem::IsPlaying()) {
+        // A recording steps the frames it was made with (a windowed run's are all different).
+        runner.SetFrameTimeSource([](std::uint64_t frame) { return engine::InputSystem::PlaybackFrameTime(frame); });
+    }
     if (options.Frames) {
         runner.RunFrames(*options.Frames);
     } else if (options.Seconds) {
@@ -134,11 +140,23 @@ int main(int argc, char** argv) {
     if (!options.InputFile.empty() && !engine::InputSystem::StartPlayback(options.InputFile)) {
         return 2;  // the reason is logged with the file and line
     }
-    if (!options.RecordFile.empty() && !engine::InputSystem::StartRecording(options.RecordFile)) {
+    // Auto plays as the desktop in a window with a mouse; headless and offscreen runs keep the phone.
+    bool desktop = options.Platform == app::PlatformChoice::Desktop;
+    if (options.Platform == app::PlatformChoice::Auto) {
+        desktop = window != nullptr && !window->IsOffscreen() && !window->IsTouchscreenOnly();
+    }
+    if (const std::string recorded = engine::InputSystem::PlaybackPlatform();
+        !options.PlatformGiven && (recorded == "desktop" || recorded == "phone")) {
+        desktop = recorded == "desktop";  // the look input reads differently on each
+    }
+    if (!options.RecordFile.empty() &&
+        !engine::InputSystem::StartRecording(options.RecordFile, desktop ? "desktop" : "phone")) {
         return 2;
     }
 
-    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !options.Desktop});
+    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !desktop});
+    engine::Localization::SetLanguage(options.Language.empty() ? engine::Localization::SystemLanguage()
+                                                               : options.Language);
     game::GameLaunch::AddStateSections();
 
     ConfigureAds(options);
@@ -150,6 +168,9 @@ int main(int argc, char** argv) {
         if (!options.StateOut.empty()) {
             engine::StateReport::WriteTo(options.StateOut);
         }
+        engine::Runtime::Shutdown();
+        engine::InputSystem::StopRecording();
+        engine::PlayerPrefs::Close();
         return 1;
     }
 
@@ -163,6 +184,8 @@ int main(int argc, char** argv) {
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
 
+    // Quitting first, while every object is alive: the save persists what it still holds in memory.
+    engine::Application::Quit();
     if (!options.StateOut.empty() && !engine::StateReport::WriteTo(options.StateOut)) {
         code = 1;
     }

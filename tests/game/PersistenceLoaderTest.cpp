@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Data/DataExtensions.h"
 #include "Logic/SaveLoadSystem.h"
 #include "PersistenceTempDir.h"
 #include "Web/PlayerProgressLoader.h"
+#include "Web/SaveBackups.h"
 #include "engine/core/Color.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -235,13 +238,16 @@ TEST_F(LoaderTest, TimedSaveSpacingFollowsTheConfiguredInterval) {
 
 TEST_F(LoaderTest, ADestroyedLoaderIsNoLongerTheStoresSaver) {
     Loader->Initialize();
+    SaveLoadSystem::SavePlayerNickname("Kit");  // waits for an integer write, or the loader's end
     engine::Object::Destroy(&Loader->GetGameObject());
     engine::Runtime::Step(1.0f / 64.0f);
     ASSERT_NE(SaveLoadSystem::Data(), nullptr);
     EXPECT_EQ(SaveLoadSystem::Data()->Saver(), nullptr);
+    const std::string persistedAtDestroy = StoredText();
+    EXPECT_EQ(persistedAtDestroy, DataExtensions::ToJson(*SaveLoadSystem::Data()));
     SaveLoadSystem::AddGems(1);  // would have reached a deleted loader
     EXPECT_EQ(SaveLoadSystem::GemsCount(), 1);
-    EXPECT_EQ(StoredText(), "<none>");
+    EXPECT_EQ(StoredText(), persistedAtDestroy);
 }
 
 TEST_F(LoaderTest, LoaderIsRegisteredByNameWithItsConfiguredField) {
@@ -300,10 +306,27 @@ TEST_F(FileStoreLoaderTest, ASecondLoadOfTheSameUnreadableTextKeepsTheFirstBacku
     Loader->Initialize();
     Loader->Load();
     const auto backups = Dir.FilesStartingWith("PlayerProgressLoader-backup-");
-    ASSERT_EQ(backups.size(), 2u);
+    ASSERT_EQ(backups.size(), 1u) << "an identical copy is not written twice";
     EXPECT_EQ(ReadFile(backups[0]), kMismatchedLists);
-    EXPECT_EQ(ReadFile(backups[1]), kMismatchedLists);
     EXPECT_EQ(SaveLoadedCount, 2);
+    EXPECT_TRUE(Log.ContainsError(backups[0].string())) << "the second load names the copy it already has";
+}
+
+TEST_F(FileStoreLoaderTest, OnlyTheNewestFewBackupsAreKept) {
+    std::vector<std::string> texts;
+    for (int n = 0; n < SaveBackups::MaxPerName + 3; ++n) {
+        texts.push_back("{\"unreadable\":" + std::to_string(n));
+        PlayerPrefs::SetString("PlayerProgressLoader", texts.back());
+        Loader->Load();
+    }
+    std::vector<std::string> kept;
+    for (const auto& backup : Dir.FilesStartingWith("PlayerProgressLoader-backup-")) {
+        kept.push_back(ReadFile(backup));
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> newest(texts.end() - SaveBackups::MaxPerName, texts.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(kept, newest);
 }
 
 TEST_F(LoaderTest, UnreadableStoreInAnInMemoryStoreIsKeptUnderABackupKey) {

@@ -1,5 +1,7 @@
 #include "game/support/GameHarness.h"
 
+#include <gtest/gtest.h>
+
 #include "Data/DataExtensions.h"
 #include "Data/PlayerProgress.h"
 #include "Infrastructure/Factory/GameFactory.h"
@@ -20,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace peakrun::testing {
@@ -28,9 +31,34 @@ std::string GameTestAssets(const std::string& name) {
     return std::string(PEAKRUN_SOURCE_DIR) + "/tests/game/assets/" + name;
 }
 
+GameHarnessOptions LevelWithAds(int startLevel, engine::AdsBackend ads, float loadSeconds, float showSeconds) {
+    GameHarnessOptions options;
+    options.StartLevel = startLevel;
+    options.Ads.Backend = ads;
+    options.Ads.LoadSeconds = loadSeconds;
+    options.Ads.ShowSeconds = showSeconds;
+    return options;
+}
+
+std::unique_ptr<GameHarness> GameHarness::StartPlaying(GameHarnessOptions options) {
+    auto game = std::make_unique<GameHarness>(std::move(options));
+    if (!game->Boot()) {
+        ADD_FAILURE() << "the game did not boot";
+        return nullptr;
+    }
+    if (!game->RunUntilPlaying()) {
+        ADD_FAILURE() << "the game did not reach play";
+        return nullptr;
+    }
+    return game;
+}
+
 GameHarness::GameHarness(GameHarnessOptions options)
     : _options(std::move(options)), _log(_options.EchoLog), _runner(_options.FrameTime) {
     _runner.SetFrameTimes(_options.FrameTimes);
+    if (_options.UseRecordedFrameTimes) {
+        _runner.SetFrameTimeSource([](std::uint64_t frame) { return engine::InputSystem::PlaybackFrameTime(frame); });
+    }
     if (_options.DataDir.empty()) {
         engine::PlayerPrefs::OpenInMemory();
     } else {
@@ -195,6 +223,43 @@ std::optional<std::string> GameHarness::SaveString(const std::string& key) const
 
 std::string GameHarness::PrefsString(const std::string& key) const {
     return engine::PlayerPrefs::GetString(key);
+}
+
+std::optional<engine::Vector2> GameHarness::UiCenter(const std::string& name) const {
+    engine::GameObject* object = Find(name);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    return rect->ScreenRect().Center();
+}
+
+bool GameHarness::TapUi(const std::string& name) {
+    const std::optional<engine::Vector2> at = UiCenter(name);
+    if (!at) {
+        return false;
+    }
+    engine::InputSystem::Queue(engine::InputEvent::Touch(9, "down", *at));
+    RunFrames(1);
+    engine::InputSystem::Queue(engine::InputEvent::Touch(9, "up", *at));
+    RunFrames(2);
+    return true;
+}
+
+void GameHarness::DragTouch(engine::Vector2 from, engine::Vector2 step, int frames, std::int64_t finger) {
+    engine::Vector2 at = from;
+    engine::InputSystem::Queue(engine::InputEvent::Touch(finger, "down", at));
+    RunFrames(1);
+    for (int i = 0; i < frames; ++i) {
+        at = at + step;
+        engine::InputSystem::Queue(engine::InputEvent::Touch(finger, "move", at));
+        RunFrames(1);
+    }
+    engine::InputSystem::Queue(engine::InputEvent::Touch(finger, "up", at));
+    RunFrames(1);
 }
 
 }  // namespace peakrun::testing

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Vector2.h"
 #include "engine/input/InputEngineSystem.h"
 
 namespace game {
@@ -39,6 +41,7 @@ struct GameHarnessOptions {
     std::uint32_t Seed = 0x5EED;
     float FrameTime = 1.0f / 60.0f;
     std::vector<float> FrameTimes;  // when given, frames cycle through these times instead
+    bool UseRecordedFrameTimes = false;  // a playing recording's frame times win, as in `peakrun --input`
     std::optional<int> StartLevel;  // as --level N
     bool IsMobile = true;           // false: as --platform desktop
     bool EchoLog = false;
@@ -48,6 +51,11 @@ struct GameHarnessOptions {
 
 // A test assets folder below tests/game/assets/.
 std::string GameTestAssets(const std::string& name);
+
+// Options for a game on `startLevel` (0: the lobby) with the simulated advertising network, adverts
+// loading in `loadSeconds` and playing for `showSeconds` (AdsBackend::None: no adverts at all).
+GameHarnessOptions LevelWithAds(int startLevel, engine::AdsBackend ads, float loadSeconds = 0.5f,
+                                float showSeconds = 2.0f);
 
 class GameHarness {
 public:
@@ -88,6 +96,9 @@ public:
     }
     bool IsInKeptScene(const engine::GameObject& object) const;
 
+    // Boots and runs until the first scene is being played; null (the failure reported) otherwise.
+    static std::unique_ptr<GameHarness> StartPlaying(GameHarnessOptions options);
+
     game::GameBootstrapper* Bootstrapper() const;
     // Null before the save store has loaded (frame 7).
     game::GameStateMachine* StateMachine() const;
@@ -96,6 +107,16 @@ public:
     game::LoadingCurtain* Curtain() const;
     // The vertical scale of every curtain border, in order.
     std::vector<float> CurtainScalesY() const;
+
+    // --- The UI (screen pixels, origin bottom-left; the headless screen is 1920x1080) ---
+    // The centre of the named object's UI rectangle as laid out now, or nullopt when it has none or is
+    // not active.
+    std::optional<engine::Vector2> UiCenter(const std::string& name) const;
+    // Taps the named UI object with a finger through the input stream (down, a frame, up, a frame);
+    // false when it is not on screen.
+    bool TapUi(const std::string& name);
+    // A finger lands at `from`, moves by `step` on each of `frames` frames, then lifts.
+    void DragTouch(engine::Vector2 from, engine::Vector2 step, int frames, std::int64_t finger = 7);
 
     // --- Save keys (the game's save store; nullopt when the key holds nothing or no store is loaded) ---
     std::optional<int> SaveInt(const std::string& key) const;
