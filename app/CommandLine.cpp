@@ -139,6 +139,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
                   "touchscreen; headless and offscreen runs play as the phone)");
     AddChoice(cli, "--lang", o.Language, {"ru", "en", "tr"},
               "Language of the texts (default: the system's, else en)");
+    cli.add_flag("--nav-debug", o.NavDebug, "Draw the navigation mesh and its links (F3 toggles it in the window)");
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);

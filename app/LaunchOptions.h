@@ -40,6 +40,7 @@ struct LaunchOptions {
     // --ads none|simulated; unset: simulated in a window, none in headless and offscreen runs.
     std::optional<std::string> Ads;
     std::string AdsScript;      // outcomes of the simulated adverts, one per line
+    bool NavDebug = false;      // --nav-debug: draw the navigation mesh and its links (F3 toggles)
 };
 
 }  // namespace app

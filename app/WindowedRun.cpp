@@ -8,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/nav/NavMeshDebugOverlay.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/UiGlRenderer.h"
 #include "engine/window/Window.h"
@@ -45,6 +47,9 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
             fixedStep ? engine::InputSystem::PlaybackFrameTime(engine::Time::FrameCount() + 1).value_or(options.FrameTime)
                       : static_cast<float>(real);
         engine::Runtime::Step(frameTime);
+        if (engine::Keyboard::Current().WasPressedThisFrame("f3")) {
+            engine::NavMeshDebugOverlay::Toggle();
+        }
         ++frames;
         played += frameTime;
         const bool done = (options.Frames && frames >= *options.Frames) ||

@@ -18,6 +18,8 @@
 #include "engine/core/StateReport.h"
 #include "engine/input/InputEngineSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshDebugOverlay.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Localization.h"
@@ -183,6 +185,8 @@ int main(int argc, char** argv) {
     engine::UiSystem::Install();
     engine::AudioSystem::Install();
     engine::AdsSdk::Install();
+    engine::NavigationSystem::Install();
+    engine::NavMeshDebugOverlay::SetVisible(options.NavDebug);
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
 

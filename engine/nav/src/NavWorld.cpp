@@ -30,11 +30,9 @@ void NavWorld::Destroy() {
     Slot().reset();
 }
 
+// Agents are not touched here: at the end of a process they may already be gone. Those still alive
+// find no world when they leave, and forget their crowd slot then.
 NavWorld::~NavWorld() {
-    for (NavMeshAgent* agent : _agents) {
-        agent->_crowdIndex = -1;
-        agent->_onLink = false;
-    }
     FreeMesh();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshDebugOverlay.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,7 @@ bool NavigationSystem::IsInstalled() {
 }
 
 void NavigationSystem::AfterUpdate(float deltaTime) {
+    NavMeshDebugOverlay::Refresh();
     NavWorld* world = NavWorld::Existing();
     if (world == nullptr || !world->HasMesh()) {
         return;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshDebugOverlay.h"
 #include "engine/nav/NavMeshLink.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -167,6 +168,18 @@ TEST_F(NavMeshAgentTest, ASceneWithoutGroundHasNoMesh) {
     Build();
     EXPECT_FALSE(engine::NavMesh::IsBuilt());
     EXPECT_TRUE(Log.ContainsError("no walkable geometry; the level has no navigation mesh"));
+}
+
+TEST_F(NavMeshAgentTest, TheDebugOverlayDrawsTheMeshAndItsLinksWhileShown) {
+    TwoFloorsAndALink();
+    engine::NavMeshDebugOverlay::SetVisible(true);
+    Step();
+    const int shown = engine::NavMeshDebugOverlay::PieceCount();
+    EXPECT_GT(shown, 8) << "edges of both floors and the link's arc";
+    engine::NavMeshDebugOverlay::Toggle();
+    Step();
+    EXPECT_FALSE(engine::NavMeshDebugOverlay::IsVisible());
+    EXPECT_EQ(engine::NavMeshDebugOverlay::PieceCount(), 0);
 }
 
 }  // namespace

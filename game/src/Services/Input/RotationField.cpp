@@ -29,6 +29,7 @@ void RotationField::Reflect(engine::Fields& fields) {
 void RotationField::Awake() {
     if (_inputService == nullptr) {
         _inputService = AllServices::Container().Single<IInputService>();
+        _serviceFromRegistry = _inputService != nullptr;
     }
     if (_inputService != nullptr && !_followsService) {
         _inputService->Disabled().Add(this, &RotationField::OnDisabled);
@@ -66,7 +67,10 @@ void RotationField::Disable() {
 
 void RotationField::Unsubscribe() {
     if (_followsService) {
-        _inputService->Disabled().Remove(this, &RotationField::OnDisabled);
+        // At the very end of a run the registered service may already be gone (its slot is then empty).
+        if (!_serviceFromRegistry || AllServices::Container().Single<IInputService>() == _inputService) {
+            _inputService->Disabled().Remove(this, &RotationField::OnDisabled);
+        }
         _followsService = false;
     }
     // Touch support stays on once a field has switched it on (only Disable() turns it off), but a

@@ -88,6 +88,7 @@ private:
     bool _pressed = false;
     IInputService* _inputService = nullptr;
     bool _followsService = false;
+    bool _serviceFromRegistry = false;
     bool _initialized = false;
 };
 
