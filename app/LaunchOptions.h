@@ -32,6 +32,8 @@ struct LaunchOptions {
     // Level number to enter right after start-up instead of the saved choice (0 is the lobby).
     std::optional<int> Level;
     bool Desktop = false;       // --platform desktop
+    std::string Store = "none"; // --store: the in-app store backend, none or simulated
+    std::string StoreScript;    // --store-script: the simulated store's script (JSON)
 };
 
 }  // namespace app
