@@ -64,6 +64,14 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                                  "(0: the lobby)")
                       ->type_name("N")
                       ->check(CLI::NonNegativeNumber);
+    auto* ads = cli.add_option("--ads",
+                               "Advertising network: none (nothing ever loads) or simulated (house adverts; "
+                               "default in a window, none otherwise)")
+                    ->check(CLI::IsMember({"none", "simulated"}));
+    cli.add_option("--ads-script", o.AdsScript,
+                   "Outcomes of the simulated adverts, one per line: [interstitial|rewarded] "
+                   "finish|close [SECONDS]|fail-show|fail-load|expire (implies --ads simulated)")
+        ->check(CLI::ExistingFile);
 
     CLI::App* prefs = cli.add_subcommand("prefs", "Back up or restore the save (every key of the preferences store)");
     prefs->require_subcommand(1);
@@ -109,6 +117,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     }
     if (*level) {
         o.Level = level->as<int>();
+    }
+    if (*ads) {
+        o.Ads = ads->as<std::string>();
     }
     if (o.DataDir.empty()) {
         o.DataDir = DefaultDataDir();

@@ -32,6 +32,9 @@ struct LaunchOptions {
     // Level number to enter right after start-up instead of the saved choice (0 is the lobby).
     std::optional<int> Level;
     bool Desktop = false;       // --platform desktop
+    // --ads none|simulated; unset: simulated in a window, none in headless and offscreen runs.
+    std::optional<std::string> Ads;
+    std::string AdsScript;      // outcomes of the simulated adverts, one per line
     std::string Store = "none"; // --store: the in-app store backend, none or simulated
     std::string StoreScript;    // --store-script: the simulated store's script (JSON)
 };

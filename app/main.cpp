@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "CommandLine.h"
 #include "WindowedRun.h"
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
@@ -69,6 +72,28 @@ int RunPrefsCommand(const app::LaunchOptions& options) {
     return 0;
 }
 
+// The advertising network of this run: --ads, else simulated house adverts in a window and none in
+// headless and offscreen runs (so replays and screenshots stay free of adverts unless asked for).
+void ConfigureAds(const app::LaunchOptions& options) {
+    engine::AdsSdk::Options ads;
+    const bool simulated = options.Ads ? *options.Ads == "simulated"
+                                       : !options.AdsScript.empty() || options.Display == app::DisplayMode::Window;
+    ads.Backend = simulated ? engine::AdsBackend::Simulated : engine::AdsBackend::None;
+    if (!options.AdsScript.empty()) {
+        std::ifstream file(options.AdsScript);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) {
+            engine::Debug::LogError("advert script " + options.AdsScript + " cannot be read; adverts play to their end");
+        }
+        ads.Script = engine::ParseAdsScript(text.str(), options.AdsScript);
+        if (!simulated) {
+            engine::Debug::Log("advert script " + options.AdsScript + " is not used: --ads none loads no adverts");
+        }
+    }
+    engine::AdsSdk::Configure(ads);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +149,7 @@ int main(int argc, char** argv) {
     game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !options.Desktop});
     game::GameLaunch::AddStateSections();
 
+    ConfigureAds(options);
     engine::RuntimeOptions runtime;
     runtime.AssetsRoot = options.AssetsDir.empty() ? engine::Assets::FindDefaultRoot(argv[0]) : options.AssetsDir;
     runtime.Seed = options.Seed;
@@ -139,6 +165,7 @@ int main(int argc, char** argv) {
     engine::Runtime::AddSystem(&input);
     engine::PhysicsSystem::Install();
     engine::InAppStore::Use(std::move(store));
+    engine::AdsSdk::Install();
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
 

@@ -13,11 +13,19 @@
 namespace peakrun::testing {
 
 CourseGame::CourseGame(const std::vector<CourseTestLevel>& levels, int startLevel, float frameTime)
+    : CourseGame(levels, startLevel, std::vector<float>{frameTime}) {}
+
+CourseGame::CourseGame(const std::vector<CourseTestLevel>& levels, int startLevel,
+                       const std::vector<float>& frameTimes)
     : _build(levels) {
     GameHarnessOptions options;
     options.AssetsRoot = _build.Root();
     options.StartLevel = startLevel;
-    options.FrameTime = frameTime;
+    if (frameTimes.size() == 1) {
+        options.FrameTime = frameTimes.front();
+    } else {
+        options.FrameTimes = frameTimes;
+    }
     _game = std::make_unique<GameHarness>(options);
 }
 

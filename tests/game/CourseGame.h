@@ -25,6 +25,8 @@ class CourseGame {
 public:
     // Enters `startLevel` right after start-up (as --level). Frames of `frameTime` seconds.
     CourseGame(const std::vector<CourseTestLevel>& levels, int startLevel, float frameTime = 1.0f / 60.0f);
+    // Frames cycling through `frameTimes`.
+    CourseGame(const std::vector<CourseTestLevel>& levels, int startLevel, const std::vector<float>& frameTimes);
 
     GameHarness& Game() { return *_game; }
 

@@ -2,6 +2,7 @@
 // tests/game/assets/Course/Scenes/Pieces.json. Frames of 0.02 s, so every frame is one physics step.
 //   Flying: waypoints (20, 0, 0) and (20, 0, 10), default speed 3 and wait 1.5 s.
 //   Lonely: a waypoint platform with the one waypoint (20, 0, 30).
+//   Lift: a waypoint platform rising from (-40, 0, 0) to (-40, 4, 0) and back.
 //   Turner: a rotating platform at (-20, 0, 0), 90 degrees per second.
 //   Strip: a speed strip of 5 at (40, 0, 0) facing +Z; StripTurned: the same at (60, 0, 0) facing +X.
 //   JumpBoostPad at (0, 0, -3); OldPad, the no-op scene::HighJump, at (3, 0, -3).

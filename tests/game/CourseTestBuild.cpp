@@ -53,6 +53,11 @@ CourseTestBuild::CourseTestBuild(const std::vector<CourseTestLevel>& levels) {
 
     LinkEntries(RepositoryAssets(), _root, {"BuildSettings.json", "Scenes", "Resources"});
     LinkEntries(RepositoryAssets() / "Resources", _root / "Resources", {"Static Data"});
+    // Test-only resources (timelines of the test levels) beside the repository's.
+    const fs::path testResources = fs::path(PEAKRUN_SOURCE_DIR) / "tests/game/assets/Course/Resources";
+    if (fs::is_directory(testResources)) {
+        LinkEntries(testResources, _root / "Resources", {});
+    }
     fs::create_symlink(RepositoryAssets() / "Scenes" / "Startup.json", _root / "Scenes" / "Startup.json");
     fs::create_symlink(RepositoryAssets() / "Scenes" / "Lobby.json", _root / "Scenes" / "Lobby.json");
 

@@ -6,7 +6,8 @@
 // entry of the repository's assets/ and assets/Resources/ except the build list, the scenes and the
 // level descriptions, which it writes itself: build index 0 is the real start-up scene, 1 the real
 // lobby, and 2.. the given level scenes (files below tests/game/assets/Course/Scenes), each described
-// as level (build index - 1), without bots or timer, with the hero start given.
+// as level (build index - 1), without bots or timer, with the hero start given. Resources below
+// tests/game/assets/Course/Resources (test timelines) join the repository's.
 
 #include <filesystem>
 #include <string>

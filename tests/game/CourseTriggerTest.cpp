@@ -17,11 +17,13 @@
 #include "Logic/SpeedPlatform.h"
 #include "NPC/NPCTrigger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
+#include "support/FrameTimings.h"
 
 namespace {
 
@@ -185,5 +187,68 @@ TEST_F(CourseTriggerTest, GeneratedSavePointIdentitiesAreDistinctGuidTexts) {
         EXPECT_EQ(id[14], '4') << "a random (version 4) GUID: " << id;
     }
 }
+
+// Counts the physics steps that ran.
+class StepCounter : public engine::Behaviour {
+public:
+    int Steps = 0;
+
+protected:
+    void FixedUpdate() override { ++Steps; }
+};
+
+// Walks its controller along +Z at 2 m/s every frame, as the hero does.
+class Stroller : public engine::Behaviour {
+protected:
+    void Update() override {
+        GetComponent<engine::CharacterController>()->Move({0.0f, 0.0f, 2.0f * engine::Time::DeltaTime()});
+    }
+};
+
+class CourseTriggerFrameRateTest : public CourseTriggerTest,
+                                   public ::testing::WithParamInterface<peakrun::testing::FrameTiming> {
+protected:
+    void Frames(float seconds) {
+        for (std::size_t i = 0, n = GetParam().FramesFor(seconds); i < n; ++i) {
+            Step(1, GetParam().At(_frame++));
+        }
+    }
+
+private:
+    std::size_t _frame = 0;
+};
+
+TEST_P(CourseTriggerFrameRateTest, StayComesOncePerPhysicsStepAndEnterOncePerVisit) {
+    auto* stay = Volume<game::CharacterControllerStay>({0.0f, 0.0f, 0.0f});
+    auto* enter = Volume<game::CharacterControllerEnterTrigger>({0.0f, 0.0f, 6.0f});
+    int stays = 0;
+    int enters = 0;
+    stay->Stay().Add([&](engine::CharacterController&) { ++stays; });
+    enter->Enter().Add([&](engine::CharacterController&) { ++enters; });
+    auto* counter = engine::GameObject::Create("counter")->AddComponent<StepCounter>();
+    engine::CharacterController* hero = Controller();
+    Frames(0.1f);
+
+    // Standing still inside: one Stay for every physics step, whatever the frames are.
+    Place(hero->GetGameObject(), {0.0f, -1.0f, 0.0f});
+    Frames(0.1f);
+    stays = 0;
+    const int before = counter->Steps;
+    Frames(1.0f);
+    EXPECT_EQ(stays, counter->Steps - before);
+
+    // Walking out and through the next volume: the Stays end, one Enter there.
+    hero->GetGameObject().AddComponent<Stroller>();
+    Frames(6.0f);
+    EXPECT_GT(hero->GetTransform().Position().z, 9.0f);
+    EXPECT_EQ(enters, 1);
+    const int staysAfterLeaving = stays;
+    Frames(0.5f);
+    EXPECT_EQ(stays, staysAfterLeaving);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, CourseTriggerFrameRateTest,
+                         ::testing::ValuesIn(peakrun::testing::FrameTimings()),
+                         peakrun::testing::FrameTimingName);
 
 }  // namespace

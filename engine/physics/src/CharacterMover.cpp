@@ -96,7 +96,7 @@ void CharacterMover::Land(PassState& state, const Hit& hit) const {
     state.GroundHeight = hit.SupportHeight;
 }
 
-CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion) const {
+CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion, bool shell) const {
     Hit hit;
     const float length = motion.Magnitude();
     if (length < kMinMotion) {
@@ -105,7 +105,10 @@ CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion) const {
     detail::FilteredSweepCallback callback(detail::ToBt(from), detail::ToBt(from + motion), _filter);
     const btTransform fromTransform = detail::MakeTransform(from);
     const btTransform toTransform = detail::MakeTransform(from + motion);
-    _world.Bullet().convexSweepTest(_shape, fromTransform, toTransform, callback);
+    btConvexShape* shape =
+        shell ? static_cast<btConvexShape*>(&PhysicsWorld::SkinShape(_body, _skin)) : _shape;
+    const float reach = shell ? _radius + _skin : _radius;
+    _world.Bullet().convexSweepTest(shape, fromTransform, toTransform, callback);
     if (!callback.hasHit()) {
         return hit;
     }
@@ -117,7 +120,7 @@ CharacterMover::Hit CharacterMover::Sweep(Vector3 from, Vector3 motion) const {
     // sweeps, the fraction and normal are not.
     const Vector3 touching = from + motion * static_cast<float>(callback.m_closestHitFraction);
     const float end = hit.Normal.y > 1e-4f ? -_halfSegment : (hit.Normal.y < -1e-4f ? _halfSegment : 0.0f);
-    hit.Point = touching + Vector3{0.0f, end, 0.0f} - hit.Normal * _radius;
+    hit.Point = touching + Vector3{0.0f, end, 0.0f} - hit.Normal * reach;
     hit.Support = hit.Normal;
     hit.SupportHeight = hit.Point.y;
     // On a box, Support is the most level face that meets at the contact: the face itself, or one of
@@ -167,15 +170,20 @@ Vector3 CharacterMover::Slide(Vector3 position, Vector3 motion, Pass pass, PassS
         if (length < kMinMotion) {
             break;
         }
-        const Hit hit = Sweep(position, motion);
+        // The skin shell is swept, so the capsule stops exactly a skin from what it meets, along
+        // that surface's normal. Stopping a skin short along the motion instead lets a move shorter
+        // than the skin (or one meeting a wall at a slant) creep into the gap unseen, frame after
+        // frame, until recovery pushes it back out: a saw-tooth against walls and in corners.
+        const Hit hit = Sweep(position, motion, true);
         if (!hit.IsHit) {
             position += motion;
             break;
         }
         const Vector3 direction = motion / length;
-        const float travel = std::max(0.0f, hit.Distance - _skin);
+        const float travel = std::min(hit.Distance, length);
         position += direction * travel;
-        NoteGap(hit, travel, direction);
+        // Met at once: the capsule may have started inside its skin (a platform moved into it).
+        _tight = _tight || hit.Distance < 1e-3f;
         Vector3 normal = hit.Normal;
         bool stop = false;
         switch (pass) {
@@ -220,9 +228,11 @@ Vector3 CharacterMover::Slide(Vector3 position, Vector3 motion, Pass pass, PassS
 }
 
 Vector3 CharacterMover::DownPass(Vector3 position, float fall, float probe, PassState& state) const {
-    // Ground within the skin below where the fall ends counts as touched, so look that far at least.
-    const float reach = fall + std::max(probe, _skin + 1e-3f);
-    const Hit hit = Sweep(position, {0.0f, -reach, 0.0f});
+    // The skin shell is swept, so standing ends a skin off the ground along its normal, on slopes
+    // too, and ground within the skin below where the fall ends counts as touched. `probe` is
+    // measured from the capsule itself, as the step offset is.
+    const float reach = fall + std::max(probe - _skin, 1e-3f);
+    const Hit hit = Sweep(position, {0.0f, -reach, 0.0f}, true);
     if (!hit.IsHit) {
         position.y -= fall;
         return position;
@@ -233,19 +243,19 @@ Vector3 CharacterMover::DownPass(Vector3 position, float fall, float probe, Pass
         Land(state, hit);
         return position;
     }
-    if (hit.Distance > fall + _skin) {
+    if (hit.Distance > fall) {
         // Only the probe reached it: snap down onto walkable ground, otherwise just fall.
         if (footing == Footing::Surface) {
-            position.y -= hit.Distance - _skin;
+            position.y -= hit.Distance;
             Land(state, hit);
         } else {
             position.y -= fall;
         }
         return position;
     }
-    const float travel = std::max(0.0f, hit.Distance - _skin);
+    const float travel = hit.Distance;
     position.y -= travel;
-    NoteGap(hit, travel, Vector3::Down());
+    _tight = _tight || travel < 1e-3f;  // may have started inside its skin
     if (footing == Footing::Surface) {
         Land(state, hit);
         return position;
@@ -255,6 +265,34 @@ Vector3 CharacterMover::DownPass(Vector3 position, float fall, float probe, Pass
     Vector3 rest{0.0f, -(fall - travel), 0.0f};
     rest -= hit.Normal * Vector3::Dot(rest, hit.Normal);
     return Slide(position, rest, Pass::Down, state);
+}
+
+Vector3 CharacterMover::FollowGround(Vector3 position, float lift, PassState& state) const {
+    const Hit hit = Sweep(position, {0.0f, -(lift + _skin + 1e-3f), 0.0f});
+    const Collider* ground = _controller._ground.Get();
+    if (!hit.IsHit || ground == nullptr || hit.Body != ground->_body || FootingOn(hit) == Footing::None) {
+        return position;
+    }
+    position.y -= std::max(0.0f, hit.Distance - _skin);
+    Land(state, hit);
+    return position;
+}
+
+float CharacterMover::GroundRise() const {
+    const Collider* ground = _controller._ground.Get();
+    if (!_controller.IsGrounded() || ground == nullptr || ground->_body == nullptr) {
+        return 0.0f;
+    }
+    const float height = static_cast<float>(ground->_body->Bullet.getWorldTransform().getOrigin().y());
+    return std::max(0.0f, height - _controller._groundBodyHeight);
+}
+
+void CharacterMover::KeepGroundHeight() {
+    const Collider* ground = _controller._ground.Get();
+    if (ground != nullptr && ground->_body != nullptr) {
+        _controller._groundBodyHeight =
+            static_cast<float>(ground->_body->Bullet.getWorldTransform().getOrigin().y());
+    }
 }
 
 bool CharacterMover::TryStep(Vector3 start, Vector3 horizontal, Vector3& result, PassState& state) const {
@@ -343,6 +381,8 @@ CollisionFlags CharacterMover::Move(Vector3 motion) {
     }
     const Vector3 start = PhysicsWorld::CapsuleCenter(controller);
     const bool wasGrounded = controller.IsGrounded();
+    const float groundRise = GroundRise();
+    _standReference += groundRise;
     const float rise = std::max(motion.y, 0.0f);
     const float fall = std::max(-motion.y, 0.0f);
     const Vector3 horizontal = Horizontal(motion);
@@ -373,6 +413,9 @@ CollisionFlags CharacterMover::Move(Vector3 motion) {
     // falling pass this time (the next Move walks on over the edge).
     if (rise == 0.0f && !stepped) {
         position = DownPass(position, fall, probe, state);
+    } else if (rise > 0.0f && groundRise > 0.0f && !HasFlags(state.Flags, CollisionFlags::Below)) {
+        // Lifted by what it stands on: a rising platform carrying it up by its own climb.
+        position = FollowGround(position, std::min(rise, groundRise), state);
     }
     position = PushOut(position, &state, _tight);
     Finish(position);
@@ -382,6 +425,7 @@ CollisionFlags CharacterMover::Move(Vector3 motion) {
     controller._ground = HasFlags(state.Flags, CollisionFlags::Below) && state.Ground != nullptr
                              ? state.Ground->Owner
                              : nullptr;
+    KeepGroundHeight();
     const float deltaTime = Time::DeltaTime();
     controller._velocity = deltaTime > 0.0f ? (position - start) / deltaTime : Vector3::Zero();
     return state.Flags;
@@ -395,6 +439,8 @@ void CharacterMover::Carry(Vector3 motion, const GameObject* carrier, const Rigi
     Finish(Slide(start, motion, Pass::Carry, ignored));
     _filter.IgnoreObject = nullptr;
     _filter.IgnoreBody = nullptr;
+    // Carried along with its ground: the ground's climb so far is not the character's own.
+    KeepGroundHeight();
 }
 
 void CharacterMover::Recover() {

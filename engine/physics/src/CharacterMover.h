@@ -47,9 +47,17 @@ private:
         float GroundHeight = 0.0f;  // the contact point's height on Ground
     };
 
-    Hit Sweep(Vector3 from, Vector3 motion) const;
+    // With `shell`, the capsule grown by the skin is swept: a hit is where the capsule comes within
+    // a skin of a surface, measured along the surface's normal whatever way the motion meets it.
+    Hit Sweep(Vector3 from, Vector3 motion, bool shell = false) const;
     Vector3 Slide(Vector3 position, Vector3 motion, Pass pass, PassState& state) const;
     Vector3 DownPass(Vector3 position, float fall, float probe, PassState& state) const;
+    // After a Move lifted by its rising ground: stands on that ground again if it is still under
+    // the capsule within `lift` and a skin.
+    Vector3 FollowGround(Vector3 position, float lift, PassState& state) const;
+    // How far the ground stood on in the last Move has risen since (0 when it has not, or is gone).
+    float GroundRise() const;
+    void KeepGroundHeight();
     bool TryStep(Vector3 start, Vector3 horizontal, Vector3& result, PassState& state) const;
     Vector3 PushOut(Vector3 position, PassState* state, bool keepSkin) const;
     // Records when a sweep left the capsule closer than a skin to what it hit.

@@ -2,110 +2,75 @@
 
 #include <epoxy/gl.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
+#include "GlMath.h"
+#include "GlShaders.h"
+#include "GlTextures.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/VoxelMesher.h"
 #include "engine/window/Window.h"
 
 namespace engine {
 namespace {
 
-// Column-major 4×4, as GL takes it.
-struct Matrix4 {
-    std::array<float, 16> M{};
-    static Matrix4 Identity() {
-        Matrix4 m;
-        m.M[0] = m.M[5] = m.M[10] = m.M[15] = 1.0f;
-        return m;
-    }
-    float& At(int row, int column) { return M[static_cast<std::size_t>(column * 4 + row)]; }
-    float At(int row, int column) const { return M[static_cast<std::size_t>(column * 4 + row)]; }
+using gl::Matrix4;
+
+constexpr int kShadowSize = 2048;
+constexpr float kShadowHalfWidth = 36.0f;  // metres either side of the camera's focus
+constexpr float kShadowDepth = 120.0f;
+
+enum Style : int { kVoxel = 0, kCourseBox = 1, kPlain = 2 };
+
+// What one drawn copy of a mesh needs; laid out as the instance attributes 5–15.
+struct Instance {
+    float Model[16];
+    float Color[4];
+    float Palette[16];
+    float Scale[3];
+    float Params[4];
 };
-
-Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
-    Matrix4 r;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) {
-                sum += a.At(row, k) * b.At(k, column);
-            }
-            r.At(row, column) = sum;
-        }
-    }
-    return r;
-}
-
-// Position, rotation and scale of an object as one matrix (scale first, then rotation, then move).
-Matrix4 ModelMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
-    const Vector3 right = rotation * Vector3::Right();
-    const Vector3 up = rotation * Vector3::Up();
-    const Vector3 forward = rotation * Vector3::Forward();
-    Matrix4 m = Matrix4::Identity();
-    const Vector3 axes[3] = {right * scale.x, up * scale.y, forward * scale.z};
-    for (int c = 0; c < 3; ++c) {
-        m.At(0, c) = axes[c].x;
-        m.At(1, c) = axes[c].y;
-        m.At(2, c) = axes[c].z;
-    }
-    m.At(0, 3) = position.x;
-    m.At(1, 3) = position.y;
-    m.At(2, 3) = position.z;
-    return m;
-}
-
-// The inverse of a camera's pose: world → view space with +Z forward, +Y up, +X right.
-Matrix4 ViewMatrix(Vector3 position, Quaternion rotation) {
-    const Vector3 axes[3] = {rotation * Vector3::Right(), rotation * Vector3::Up(), rotation * Vector3::Forward()};
-    Matrix4 m = Matrix4::Identity();
-    for (int r = 0; r < 3; ++r) {
-        m.At(r, 0) = axes[r].x;
-        m.At(r, 1) = axes[r].y;
-        m.At(r, 2) = axes[r].z;
-        m.At(r, 3) = -Vector3::Dot(axes[r], position);
-    }
-    return m;
-}
-
-// Perspective for a view space that looks along +Z (our left-handed world). This is the one place
-// where our convention meets GL's: depth grows with +Z and x, y keep their directions.
-Matrix4 Projection(float verticalFovDegrees, float aspect, float nearClip, float farClip) {
-    const float f = 1.0f / std::tan(verticalFovDegrees * 3.14159265f / 360.0f);
-    Matrix4 m;
-    m.At(0, 0) = f / aspect;
-    m.At(1, 1) = f;
-    m.At(2, 2) = (farClip + nearClip) / (farClip - nearClip);
-    m.At(2, 3) = -2.0f * farClip * nearClip / (farClip - nearClip);
-    m.At(3, 2) = 1.0f;
-    return m;
-}
-
-struct Vertex {
-    float Position[3];
-    float Normal[3];
-};
+static_assert(sizeof(Instance) == 43 * sizeof(float));
 
 struct Mesh {
     GLuint Vao = 0;
     GLuint Vbo = 0;
     GLsizei Count = 0;
+    float Radius = 1.0f;  // bounding sphere about the mesh's origin
 };
 
-void AddQuad(std::vector<Vertex>& v, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
-    const Vector3 corners[6] = {a, b, c, a, c, d};
-    for (const Vector3& p : corners) {
-        v.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}});
+float Linear(float c) { return c * c; }
+
+void PutColor(float* out, Color c) {
+    out[0] = Linear(c.r);
+    out[1] = Linear(c.g);
+    out[2] = Linear(c.b);
+    out[3] = c.a;
+}
+
+void AddQuad(std::vector<VoxelVertex>& v, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
+    for (const Vector3& p : {a, b, c, a, c, d}) {
+        v.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {1, 1, 1}, -1.0f, 1.0f});
     }
 }
 
-std::vector<Vertex> BoxVertices() {
-    std::vector<Vertex> v;
+std::vector<VoxelVertex> BoxVertices() {
+    std::vector<VoxelVertex> v;
     const float h = 0.5f;
     AddQuad(v, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
     AddQuad(v, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
@@ -117,24 +82,23 @@ std::vector<Vertex> BoxVertices() {
 }
 
 // A sphere of radius 0.5, or a capsule 2 tall with radius 0.5 when `halfCylinder` is 0.5.
-std::vector<Vertex> RoundVertices(float halfCylinder) {
-    std::vector<Vertex> v;
+std::vector<VoxelVertex> RoundVertices(float halfCylinder) {
+    std::vector<VoxelVertex> v;
     const int rings = 16;
     const int segments = 24;
-    const float r = 0.5f;
     auto point = [&](int ring, int segment) {
-        const float theta = 3.14159265f * static_cast<float>(ring) / rings;  // 0 at the top
+        const float theta = 3.14159265f * static_cast<float>(ring) / rings;
         const float phi = 2.0f * 3.14159265f * static_cast<float>(segment) / segments;
-        Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-        Vector3 p = n * r;
+        const Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+        Vector3 p = n * 0.5f;
         p.y += n.y >= 0.0f ? halfCylinder : -halfCylinder;
-        return Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}};
+        return VoxelVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {1, 1, 1}, -1.0f, 1.0f};
     };
     for (int ring = 0; ring < rings; ++ring) {
         for (int segment = 0; segment < segments; ++segment) {
-            const Vertex a = point(ring, segment), b = point(ring + 1, segment);
-            const Vertex c = point(ring + 1, segment + 1), d = point(ring, segment + 1);
-            for (const Vertex& corner : {a, b, c, a, c, d}) {
+            const VoxelVertex a = point(ring, segment), b = point(ring + 1, segment);
+            const VoxelVertex c = point(ring + 1, segment + 1), d = point(ring, segment + 1);
+            for (const VoxelVertex& corner : {a, b, c, a, c, d}) {
                 v.push_back(corner);
             }
         }
@@ -165,131 +129,236 @@ GLuint Link(const char* vertex, const char* fragment) {
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Debug::LogError(std::string("renderer: shaders do not link: ") + log);
+    }
     return program;
 }
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform vec3 uInverseScale;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uModel) * (aNormal * uInverseScale * uInverseScale);
-    gl_Position = uViewProjection * world;
-})";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = uColor.rgb * (0.35 + 0.65 * diffuse);
-    float distance = length(vWorld - uCameraPosition);
-    float fog = clamp((distance - 40.0) / 160.0, 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
-})";
-
-const char* kSkyVertex = R"(#version 330 core
-out float vHeight;
-void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vHeight = corner.y * 0.5;
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
-})";
-
-const char* kSkyFragment = R"(#version 330 core
-in float vHeight;
-uniform vec3 uHorizon;
-uniform vec3 uZenith;
-out vec4 fragColor;
-void main() { fragColor = vec4(mix(uHorizon, uZenith, clamp(vHeight, 0.0, 1.0)), 1.0); })";
-
-Mesh Upload(const std::vector<Vertex>& vertices) {
+Mesh Upload(const std::vector<VoxelVertex>& vertices, GLuint instanceBuffer) {
     Mesh mesh;
     glGenVertexArrays(1, &mesh.Vao);
     glGenBuffers(1, &mesh.Vbo);
     glBindVertexArray(mesh.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.Vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(VoxelVertex)), vertices.data(),
                  GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(VoxelVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, Normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Slot)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Occlusion)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint location = 5; location <= 15; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
     mesh.Count = static_cast<GLsizei>(vertices.size());
+    float radius = 0.0f;
+    for (const VoxelVertex& v : vertices) {
+        radius = std::max(radius, std::sqrt(v.Position[0] * v.Position[0] + v.Position[1] * v.Position[1] +
+                                            v.Position[2] * v.Position[2]));
+    }
+    mesh.Radius = radius;
     return mesh;
 }
 
-const Vector3 kHorizon{0.78f, 0.86f, 0.95f};
-const Vector3 kZenith{0.32f, 0.55f, 0.88f};
+// Points the bound VAO's instance attributes at `first` in the instance buffer.
+void PointInstances(std::size_t first) {
+    const GLsizei stride = sizeof(Instance);
+    const auto at = [first](std::size_t offset) {
+        return reinterpret_cast<void*>(first * sizeof(Instance) + offset);
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(5 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, Model) + column * 4 * sizeof(float)));
+    }
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, Color)));
+    for (GLuint slot = 0; slot < 4; ++slot) {
+        glVertexAttribPointer(10 + slot, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, Palette) + slot * 4 * sizeof(float)));
+    }
+    glVertexAttribPointer(14, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, Scale)));
+    glVertexAttribPointer(15, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, Params)));
+}
+
+// One instanced call: `range` is (first instance, count) in the instance buffer.
+void DrawInstanced(const Mesh& mesh, GLuint instanceBuffer, std::pair<std::size_t, std::size_t> range) {
+    glBindVertexArray(mesh.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    PointInstances(range.first);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.Count, static_cast<GLsizei>(range.second));
+}
+
+// A course box's look from its material: the palette if the material sets it, else shades of its
+// colour (walls a little darker than the top, a darker trim, lighter seams).
+void BoxPalette(const Material* material, float* out) {
+    const Color c = material ? material->Color() : Color::White();
+    const MaterialPalette none;
+    const MaterialPalette& set = material ? material->Palette() : none;
+    auto pick = [](Color chosen, Color fallback) { return chosen.a > 0.0f ? chosen : fallback; };
+    PutColor(out + 0, pick(set.Body, {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, 1}));
+    PutColor(out + 4, pick(set.Limbs, {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1}));
+    PutColor(out + 8, pick(set.Face, {c.r, c.g, c.b, 1}));
+    PutColor(out + 12, pick(set.Pattern, {std::min(1.0f, c.r * 1.15f), std::min(1.0f, c.g * 1.15f),
+                                          std::min(1.0f, c.b * 1.15f), 1}));
+}
+
+void SlotPalette(const Material* material, float* out) {
+    const Material fallback;
+    const Material& m = material ? *material : fallback;
+    for (int slot = 0; slot < Material::SlotCount; ++slot) {
+        PutColor(out + slot * 4, m.Slot(static_cast<PaletteSlot>(slot)));
+    }
+}
+
+Instance MakeInstance(const Matrix4& model, Vector3 scale, float alpha, int style, float glow) {
+    Instance instance{};
+    std::memcpy(instance.Model, model.M.data(), sizeof instance.Model);
+    instance.Color[0] = instance.Color[1] = instance.Color[2] = 1.0f;
+    instance.Color[3] = alpha;
+    instance.Scale[0] = scale.x;
+    instance.Scale[1] = scale.y;
+    instance.Scale[2] = scale.z;
+    instance.Params[0] = glow;
+    instance.Params[1] = static_cast<float>(style);
+    return instance;
+}
+
+const Vector3 kFallbackCamera{0.0f, 6.0f, -12.0f};
 
 }  // namespace
 
 struct GlRenderer::Resources {
-    GLuint Lit = 0;
+    GLuint World = 0;
+    GLuint Shadow = 0;
     GLuint Sky = 0;
     GLuint SkyVao = 0;
-    Mesh Box;
-    Mesh Sphere;
-    Mesh Capsule;
+    GLuint InstanceBuffer = 0;
+    std::size_t InstanceCapacity = 0;
+    GLuint ShadowFramebuffer = 0;
+    GLuint ShadowTexture = 0;
+    std::vector<Mesh> Meshes;  // 0 box, 1 sphere, 2 capsule, then voxel parts
+    struct CachedModel {
+        std::weak_ptr<VoxelModel> Model;
+        std::vector<int> Parts;  // mesh index per part
+    };
+    std::unordered_map<const VoxelModel*, CachedModel> Models;
+    gl::TextureCache Textures;
+
+    // This frame's draws, grouped by what one instanced call can share.
+    struct GroupKey {
+        int MeshIndex = 0;
+        GLuint Texture = 0;
+        bool Transparent = false;
+        bool operator<(const GroupKey& o) const {
+            return std::tie(Transparent, MeshIndex, Texture) < std::tie(o.Transparent, o.MeshIndex, o.Texture);
+        }
+    };
+    std::map<GroupKey, std::vector<Instance>> Seen;
+    std::map<int, std::vector<Instance>> Casters;
+    std::vector<Instance> Staging;
+
+    std::vector<int>& MeshesOf(const std::shared_ptr<VoxelModel>& model) {
+        CachedModel& cached = Models[model.get()];
+        if (cached.Model.lock() != model) {
+            for (int index : cached.Parts) {
+                glDeleteBuffers(1, &Meshes[static_cast<std::size_t>(index)].Vbo);
+                glDeleteVertexArrays(1, &Meshes[static_cast<std::size_t>(index)].Vao);
+                Meshes[static_cast<std::size_t>(index)] = Mesh{};
+            }
+            cached.Parts.clear();
+            cached.Model = model;
+            for (std::size_t part = 0; part < model->Parts().size(); ++part) {
+                cached.Parts.push_back(static_cast<int>(Meshes.size()));
+                Meshes.push_back(Upload(VoxelMesher::Mesh(*model, part).Vertices, InstanceBuffer));
+            }
+        }
+        return cached.Parts;
+    }
 };
 
 GlRenderer::GlRenderer(Window& window) : _window(window), _gl(std::make_unique<Resources>()) {
-    _gl->Lit = Link(kLitVertex, kLitFragment);
-    _gl->Sky = Link(kSkyVertex, kSkyFragment);
+    _gl->World = Link(gl::kWorldVertex, gl::kWorldFragment);
+    _gl->Shadow = Link(gl::kShadowVertex, gl::kShadowFragment);
+    _gl->Sky = Link(gl::kSkyVertex, gl::kSkyFragment);
     glGenVertexArrays(1, &_gl->SkyVao);
-    _gl->Box = Upload(BoxVertices());
-    _gl->Sphere = Upload(RoundVertices(0.0f));
-    _gl->Capsule = Upload(RoundVertices(0.5f));
+    glGenBuffers(1, &_gl->InstanceBuffer);
+    _gl->Meshes.push_back(Upload(BoxVertices(), _gl->InstanceBuffer));
+    _gl->Meshes.push_back(Upload(RoundVertices(0.0f), _gl->InstanceBuffer));
+    _gl->Meshes.push_back(Upload(RoundVertices(0.5f), _gl->InstanceBuffer));
+
+    glGenTextures(1, &_gl->ShadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _gl->ShadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_gl->ShadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _gl->ShadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _gl->ShadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError("renderer: the shadow map cannot be made on this GL; drawing without shadows");
+        glDeleteFramebuffers(1, &_gl->ShadowFramebuffer);
+        _gl->ShadowFramebuffer = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GlRenderer::~GlRenderer() { Shutdown(); }
 
 void GlRenderer::Shutdown() {
-    if (!_gl || _gl->Lit == 0) {
+    if (!_gl || _gl->World == 0) {
         return;
     }
-    for (Mesh* mesh : {&_gl->Box, &_gl->Sphere, &_gl->Capsule}) {
-        glDeleteBuffers(1, &mesh->Vbo);
-        glDeleteVertexArrays(1, &mesh->Vao);
+    for (Mesh& mesh : _gl->Meshes) {
+        glDeleteBuffers(1, &mesh.Vbo);
+        glDeleteVertexArrays(1, &mesh.Vao);
     }
+    _gl->Meshes.clear();
+    _gl->Models.clear();
+    _gl->Textures.Clear();
+    glDeleteBuffers(1, &_gl->InstanceBuffer);
     glDeleteVertexArrays(1, &_gl->SkyVao);
-    glDeleteProgram(_gl->Lit);
+    if (_gl->ShadowFramebuffer != 0) {
+        glDeleteFramebuffers(1, &_gl->ShadowFramebuffer);
+    }
+    glDeleteTextures(1, &_gl->ShadowTexture);
+    glDeleteProgram(_gl->World);
+    glDeleteProgram(_gl->Shadow);
     glDeleteProgram(_gl->Sky);
-    _gl->Lit = 0;
+    _gl->World = 0;
 }
 
 void GlRenderer::Render() {
-    if (_gl->Lit == 0) {
+    if (_gl->World == 0) {
         return;
     }
+    Resources& gl = *_gl;
     const int width = std::max(1, _window.Width());
     const int height = std::max(1, _window.Height());
-    glViewport(0, 0, width, height);
-    glClearColor(kHorizon.x, kHorizon.y, kHorizon.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
 
-    glDisable(GL_DEPTH_TEST);
-    glUseProgram(_gl->Sky);
-    glUniform3f(glGetUniformLocation(_gl->Sky, "uHorizon"), kHorizon.x, kHorizon.y, kHorizon.z);
-    glUniform3f(glGetUniformLocation(_gl->Sky, "uZenith"), kZenith.x, kZenith.y, kZenith.z);
-    glBindVertexArray(_gl->SkyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-
-    Vector3 cameraPosition{0.0f, 6.0f, -12.0f};
-    Quaternion cameraRotation = Quaternion::LookRotation(Vector3::Zero() - cameraPosition);
+    // The view.
+    Vector3 cameraPosition = kFallbackCamera;
+    Quaternion cameraRotation = Quaternion::LookRotation(Vector3::Zero() - kFallbackCamera);
     float fov = 60.0f, nearClip = 0.3f, farClip = 1000.0f;
     if (Camera* camera = Camera::Main()) {
         cameraPosition = camera->GetTransform().Position();
@@ -299,44 +368,243 @@ void GlRenderer::Render() {
         farClip = camera->FarClip();
     }
     const Matrix4 viewProjection =
-        Projection(fov, static_cast<float>(width) / static_cast<float>(height), nearClip, farClip) *
-        ViewMatrix(cameraPosition, cameraRotation);
+        gl::Projection(fov, aspect, nearClip, farClip) * gl::ViewMatrix(cameraPosition, cameraRotation);
+    const gl::Frustum view(viewProjection);
 
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(_gl->Lit);
-    const GLint model = glGetUniformLocation(_gl->Lit, "uModel");
-    const GLint inverseScale = glGetUniformLocation(_gl->Lit, "uInverseScale");
-    const GLint color = glGetUniformLocation(_gl->Lit, "uColor");
-    glUniformMatrix4fv(glGetUniformLocation(_gl->Lit, "uViewProjection"), 1, GL_FALSE, viewProjection.M.data());
-    const Vector3 light = Vector3(-0.4f, -1.0f, 0.35f).Normalized();
-    glUniform3f(glGetUniformLocation(_gl->Lit, "uLightDirection"), light.x, light.y, light.z);
-    glUniform3f(glGetUniformLocation(_gl->Lit, "uCameraPosition"), cameraPosition.x, cameraPosition.y,
-                cameraPosition.z);
-    glUniform3f(glGetUniformLocation(_gl->Lit, "uFogColor"), kHorizon.x, kHorizon.y, kHorizon.z);
+    // The light: an orthographic box around what the camera looks at, moved in whole shadow texels.
+    const SceneLightingValues lighting = SceneLighting::Current() ? SceneLighting::Current()->Values()
+                                                                  : SceneLightingValues{};
+    const Vector3 sun = SceneLighting::SunDirection(lighting);
+    const Quaternion lightRotation = Quaternion::LookRotation(sun, std::abs(sun.y) > 0.99f ? Vector3::Forward()
+                                                                                            : Vector3::Up());
+    const Matrix4 lightView = gl::ViewMatrix(Vector3::Zero(), lightRotation);
+    const Vector3 forward = cameraRotation * Vector3::Forward();
+    const Vector3 focus = cameraPosition + Vector3(forward.x, 0.0f, forward.z).Normalized() * (kShadowHalfWidth * 0.6f);
+    Vector3 centre = lightView.TransformPoint(focus);
+    const float texel = 2.0f * kShadowHalfWidth / static_cast<float>(kShadowSize);
+    centre.x = std::floor(centre.x / texel) * texel;
+    centre.y = std::floor(centre.y / texel) * texel;
+    Matrix4 shift = Matrix4::Identity();
+    shift.At(0, 3) = -centre.x;
+    shift.At(1, 3) = -centre.y;
+    shift.At(2, 3) = -centre.z;
+    const Matrix4 lightViewProjection = gl::Orthographic(kShadowHalfWidth, kShadowDepth) * shift * lightView;
+    const gl::Frustum lightBox(lightViewProjection);
 
+    // Gather what to draw.
+    for (auto& [key, list] : gl.Seen) {
+        list.clear();
+    }
+    for (auto& [key, list] : gl.Casters) {
+        list.clear();
+    }
     int drawn = 0;
+    auto submit = [&](int meshIndex, GLuint texture, const Instance& instance, Vector3 centreAt, float radius,
+                      bool castsShadow) {
+        const bool transparent = instance.Color[3] < 0.99f;
+        if (view.SphereVisible(centreAt, radius)) {
+            gl.Seen[{meshIndex, texture, transparent}].push_back(instance);
+            ++drawn;
+        }
+        if (castsShadow && !transparent && lightBox.SphereVisible(centreAt, radius)) {
+            gl.Casters[meshIndex].push_back(instance);
+        }
+    };
     for (Renderer* renderer : Renderer::ActiveRenderers()) {
         const Transform& t = renderer->GetTransform();
         const Vector3 scale = t.LossyScale();
-        const Matrix4 m = ModelMatrix(t.Position(), t.Rotation(), scale);
-        glUniformMatrix4fv(model, 1, GL_FALSE, m.M.data());
-        auto inverse = [](float s) { return std::abs(s) > 1e-6f ? 1.0f / s : 0.0f; };
-        glUniform3f(inverseScale, inverse(scale.x), inverse(scale.y), inverse(scale.z));
-        const Color c = renderer->GetMaterial() ? renderer->GetMaterial()->Color() : Color::White();
-        glUniform4f(color, c.r, c.g, c.b, c.a);
-        // Voxel models are drawn as their capsule until the voxel meshes land.
-        const MeshShape shape = renderer->Shape();
-        const Mesh& mesh = shape == MeshShape::Sphere                                ? _gl->Sphere
-                           : shape == MeshShape::Capsule || shape == MeshShape::Voxel ? _gl->Capsule
-                                                                                      : _gl->Box;
-        glBindVertexArray(mesh.Vao);
-        glDrawArrays(GL_TRIANGLES, 0, mesh.Count);
-        ++drawn;
+        const float maxScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        const Matrix4 objectMatrix = gl::ModelMatrix(t.Position(), t.Rotation(), scale);
+        const Material* material = renderer->GetMaterial().get();
+        const float alpha = material ? material->Color().a : 1.0f;
+        if (renderer->IsPlaceholder()) {
+            Instance instance = MakeInstance(objectMatrix, scale, 1.0f, kPlain, 0.35f);
+            PutColor(instance.Palette, {1.0f, 0.0f, 1.0f, 1.0f});
+            submit(0, 0, instance, t.Position(), gl.Meshes[0].Radius * maxScale, true);
+            continue;
+        }
+        GLuint texture = 0;
+        bool missingTexture = false;
+        if (material && material->HasTexture()) {
+            texture = gl.Textures.Get(material->Texture());
+            missingTexture = texture == 0;
+        }
+        const std::shared_ptr<VoxelModel>& model = renderer->Model();
+        if (renderer->Shape() == MeshShape::Voxel && model) {
+            const std::vector<int>& parts = gl.MeshesOf(model);
+            const auto* character = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+            const std::vector<VoxelPartPose>* poses = character ? &character->PartPoses() : nullptr;
+            for (std::size_t part = 0; part < parts.size(); ++part) {
+                Matrix4 partMatrix = Matrix4::Identity();
+                if (poses && part < poses->size()) {
+                    const VoxelPartPose& pose = (*poses)[part];
+                    const Vector3 pivot = (model->Parts()[part].Pivot - model->Origin()) * model->VoxelSize();
+                    Matrix4 toPivot = Matrix4::Identity();
+                    toPivot.At(0, 3) = -pivot.x;
+                    toPivot.At(1, 3) = -pivot.y;
+                    toPivot.At(2, 3) = -pivot.z;
+                    partMatrix = gl::ModelMatrix(pivot + pose.Shift, pose.Rotation, Vector3::One()) * toPivot;
+                }
+                Instance instance = MakeInstance(objectMatrix * partMatrix, scale, alpha, kVoxel, 0.0f);
+                SlotPalette(material, instance.Palette);
+                if (missingTexture) {
+                    PutColor(instance.Palette, {1.0f, 0.0f, 1.0f, 1.0f});
+                }
+                const Mesh& mesh = gl.Meshes[static_cast<std::size_t>(parts[part])];
+                submit(parts[part], 0, instance, t.Position(), mesh.Radius * maxScale + 0.5f, true);
+            }
+            continue;
+        }
+        const int meshIndex = renderer->Shape() == MeshShape::Sphere    ? 1
+                              : renderer->Shape() == MeshShape::Box      ? 0
+                                                                          : 2;
+        Instance instance = MakeInstance(objectMatrix, scale, alpha, meshIndex == 0 ? kCourseBox : kPlain, 0.0f);
+        if (meshIndex == 0) {
+            BoxPalette(material, instance.Palette);
+        } else {
+            PutColor(instance.Palette, material ? material->Color() : Color::White());
+        }
+        if (missingTexture) {
+            instance.Params[1] = kPlain;
+            PutColor(instance.Palette, {1.0f, 0.0f, 1.0f, 1.0f});
+        }
+        submit(meshIndex, texture, instance, t.Position(), gl.Meshes[static_cast<std::size_t>(meshIndex)].Radius * maxScale,
+               true);
+    }
+    const float now = Time::GetTime();
+    for (const ParticleBurst::Particle& p : ParticleBurst::Alive(now)) {
+        const float size = ParticleBurst::SizeAt(p, now);
+        const float age = now - p.BornAt;
+        const Quaternion spin = Quaternion::Euler(age * p.Spin, age * p.Spin * 0.7f, 0.0f);
+        const Vector3 at = ParticleBurst::PositionAt(p, now);
+        Instance instance = MakeInstance(gl::ModelMatrix(at, spin, {size, size, size}), {size, size, size},
+                                         p.Color.a, kPlain, 0.8f);
+        PutColor(instance.Palette, p.Color);
+        submit(0, 0, instance, at, size, false);
     }
     _lastDrawCount = drawn;
+
+    // One upload of every instance, shadow casters first.
+    gl.Staging.clear();
+    std::vector<std::pair<int, std::pair<std::size_t, std::size_t>>> casterRanges;
+    for (const auto& [meshIndex, list] : gl.Casters) {
+        if (!list.empty()) {
+            casterRanges.push_back({meshIndex, {gl.Staging.size(), list.size()}});
+            gl.Staging.insert(gl.Staging.end(), list.begin(), list.end());
+        }
+    }
+    std::vector<std::pair<Resources::GroupKey, std::pair<std::size_t, std::size_t>>> seenRanges;
+    for (const auto& [key, list] : gl.Seen) {
+        if (!list.empty()) {
+            seenRanges.push_back({key, {gl.Staging.size(), list.size()}});
+            gl.Staging.insert(gl.Staging.end(), list.begin(), list.end());
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gl.InstanceBuffer);
+    const std::size_t bytes = std::max<std::size_t>(1, gl.Staging.size()) * sizeof(Instance);
+    if (bytes > gl.InstanceCapacity) {
+        gl.InstanceCapacity = std::max(bytes, gl.InstanceCapacity * 2);
+    }
+    // Orphan last frame's storage so the driver need not wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.InstanceCapacity), nullptr, GL_STREAM_DRAW);
+    if (!gl.Staging.empty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(gl.Staging.size() * sizeof(Instance)),
+                        gl.Staging.data());
+    }
+    int calls = 0;
+
+    // Shadow pass.
+    if (gl.ShadowFramebuffer != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gl.ShadowFramebuffer);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        glUseProgram(gl.Shadow);
+        glUniformMatrix4fv(glGetUniformLocation(gl.Shadow, "uLightViewProjection"), 1, GL_FALSE,
+                           lightViewProjection.M.data());
+        for (const auto& [meshIndex, range] : casterRanges) {
+            DrawInstanced(gl.Meshes[static_cast<std::size_t>(meshIndex)], gl.InstanceBuffer, range);
+            ++calls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // Sky.
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    auto linear = [](Color c) { return Vector3(Linear(c.r), Linear(c.g), Linear(c.b)); };
+    const Vector3 zenith = linear(lighting.Zenith), horizon = linear(lighting.Horizon), ground = linear(lighting.Ground);
+    const Vector3 sunColor = linear(lighting.SunColor) * lighting.SunIntensity;
+    glUseProgram(gl.Sky);
+    const float halfHeight = std::tan(fov * 3.14159265f / 360.0f);
+    const Vector3 right = cameraRotation * Vector3::Right(), up = cameraRotation * Vector3::Up();
+    auto set3 = [](GLuint program, const char* name, Vector3 v) {
+        glUniform3f(glGetUniformLocation(program, name), v.x, v.y, v.z);
+    };
+    set3(gl.Sky, "uRight", right);
+    set3(gl.Sky, "uUp", up);
+    set3(gl.Sky, "uForward", forward);
+    glUniform2f(glGetUniformLocation(gl.Sky, "uHalfExtent"), halfHeight * aspect, halfHeight);
+    set3(gl.Sky, "uZenith", zenith);
+    set3(gl.Sky, "uHorizon", horizon);
+    set3(gl.Sky, "uGround", ground);
+    set3(gl.Sky, "uSunDirection", sun);
+    set3(gl.Sky, "uSunColor", sunColor);
+    glBindVertexArray(gl.SkyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++calls;
+
+    // The world.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(gl.World);
+    glUniformMatrix4fv(glGetUniformLocation(gl.World, "uViewProjection"), 1, GL_FALSE, viewProjection.M.data());
+    glUniformMatrix4fv(glGetUniformLocation(gl.World, "uLightViewProjection"), 1, GL_FALSE,
+                       gl.ShadowFramebuffer != 0 ? lightViewProjection.M.data() : Matrix4().M.data());
+    glUniform1f(glGetUniformLocation(gl.World, "uShadowTexel"), 1.0f / static_cast<float>(kShadowSize));
+    set3(gl.World, "uSunDirection", sun);
+    set3(gl.World, "uSunColor", sunColor);
+    set3(gl.World, "uZenith", zenith);
+    set3(gl.World, "uHorizon", horizon);
+    set3(gl.World, "uGround", ground);
+    glUniform1f(glGetUniformLocation(gl.World, "uAmbient"), lighting.Ambient);
+    set3(gl.World, "uCameraPosition", cameraPosition);
+    glUniform1f(glGetUniformLocation(gl.World, "uFogStart"), lighting.FogStart);
+    glUniform1f(glGetUniformLocation(gl.World, "uFogDensity"), lighting.FogDensity);
+    glUniform1i(glGetUniformLocation(gl.World, "uShadowMap"), 0);
+    glUniform1i(glGetUniformLocation(gl.World, "uTexture"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gl.ShadowTexture);
+    const GLint hasTexture = glGetUniformLocation(gl.World, "uHasTexture");
+    bool blending = false;
+    for (const auto& [key, range] : seenRanges) {
+        if (key.Transparent && !blending) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, key.Texture);
+        glUniform1i(hasTexture, key.Texture != 0 ? 1 : 0);
+        DrawInstanced(gl.Meshes[static_cast<std::size_t>(key.MeshIndex)], gl.InstanceBuffer, range);
+        ++calls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+    _lastDrawCalls = calls;
 }
 
 }  // namespace engine

@@ -92,6 +92,12 @@ bool Window::PollEvents() {
                     SDL_GL_GetDrawableSize(_native->Handle, &_width, &_height);
                 }
                 break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0 && !_offscreen) {
+                    ToggleFullscreen();
+                }
+                _native->Input.Translate(event, _width, _height);
+                break;
             default:
                 _native->Input.Translate(event, _width, _height);
                 break;
@@ -100,7 +106,27 @@ bool Window::PollEvents() {
     return open;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_native->Handle); }
+void Window::Present() {
+    SDL_GL_SwapWindow(_native->Handle);
+    // Offscreen GL (llvmpipe) queues every frame it is given until something waits for one: without
+    // this wait a long offscreen run grows by about half a megabyte a frame.
+    if (_offscreen) {
+        glFinish();
+    }
+}
+
+void Window::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(_native->Handle) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_native->Handle, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Debug::LogError(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    SDL_GL_GetDrawableSize(_native->Handle, &_width, &_height);
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_native->Handle) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 std::vector<std::uint8_t> Window::ReadPixels() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);

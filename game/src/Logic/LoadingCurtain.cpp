@@ -1,5 +1,6 @@
 #include "Logic/LoadingCurtain.h"
 
+#include "Ads/AdsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -64,7 +65,9 @@ void LoadingCurtain::SetBordersScale(engine::Vector3 scale) {
 }
 
 void LoadingCurtain::TryShowInterstitial() {
-    // AdsManager::TryShowInterstitial() is called here when the advertising facade is built.
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->TryShowInterstitial();
+    }
 }
 
 PEAKRUN_REGISTER_COMPONENT(LoadingCurtain);

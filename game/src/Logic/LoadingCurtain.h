@@ -42,7 +42,7 @@ protected:
 
 private:
     void SetBordersScale(engine::Vector3 scale);
-    // Where the advertising facade is asked for an interstitial once it exists; a no-op until then.
+    // Offers the advertising facade the chance of an interstitial while the screen is covered.
     void TryShowInterstitial();
 
     // Fraction of the full cover per second of unscaled time.

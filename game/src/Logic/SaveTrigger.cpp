@@ -1,11 +1,9 @@
 #include "Logic/SaveTrigger.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <random>
 #include <string>
 
 #include "Audio/Core/SourceAudio.h"
+#include "Data/GuidText.h"
 #include "Hero/HeroMove.h"
 #include "Infrastructure/Factory/IGameFactory.h"
 #include "Infrastructure/Services/AllServices.h"
@@ -30,17 +28,7 @@ bool SaveTrigger::IsTriggered() const {
 }
 
 void SaveTrigger::GenerateId() {
-    // Its own generator: authoring must not move the game's seeded random stream.
-    std::random_device device;
-    std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
-    const std::uint64_t high = generator();
-    const std::uint64_t low = generator();
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-4%03x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0x0FFF),
-                  static_cast<unsigned>(((low >> 48) & 0x3FFF) | 0x8000),
-                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
-    _id = text;
+    _id = NewGuidText();
 }
 
 void SaveTrigger::Start() {

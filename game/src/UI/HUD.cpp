@@ -7,6 +7,19 @@ namespace game {
 
 void HUD::Reflect(engine::Fields& fields) {
     fields.Field("_timer", _timer);
+    fields.Field("_gamePanel", _gamePanel);
+}
+
+void HUD::HideGamePanel() {
+    if (engine::GameObject* panel = _gamePanel.Get()) {
+        panel->SetActive(false);
+    }
+}
+
+void HUD::ShowGamePanel() {
+    if (engine::GameObject* panel = _gamePanel.Get()) {
+        panel->SetActive(true);
+    }
 }
 
 void HUD::Initialize(bool useTimer) {

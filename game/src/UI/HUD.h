@@ -14,11 +14,17 @@ public:
 
     engine::GameObject* Timer() const { return _timer.Get(); }
 
+    // The in-game panel (on-screen controls, counters) is hidden while a cutscene plays.
+    void HideGamePanel();
+    void ShowGamePanel();
+    engine::GameObject* GamePanel() const { return _gamePanel.Get(); }
+
     void Reflect(engine::Fields& fields) override;
 
 private:
     // The object holding the level timer display.
     engine::Ref<engine::GameObject> _timer;
+    engine::Ref<engine::GameObject> _gamePanel;
 };
 
 }  // namespace game

@@ -29,6 +29,7 @@ std::string GameTestAssets(const std::string& name) {
 
 GameHarness::GameHarness(GameHarnessOptions options)
     : _options(std::move(options)), _log(_options.EchoLog), _runner(_options.FrameTime) {
+    _runner.SetFrameTimes(_options.FrameTimes);
     if (_options.DataDir.empty()) {
         engine::PlayerPrefs::OpenInMemory();
     } else {
@@ -49,11 +50,13 @@ bool GameHarness::Boot() {
     runtime.AssetsRoot =
         _options.AssetsRoot.empty() ? std::string(PEAKRUN_SOURCE_DIR) + "/assets" : _options.AssetsRoot;
     runtime.Seed = _options.Seed;
+    engine::AdsSdk::Configure(_options.Ads);
     _booted = engine::Runtime::Boot(runtime);
     if (_booted) {
         engine::InputSystem::Reset();
         engine::Runtime::AddSystem(&_input);
         engine::PhysicsSystem::Install();
+        engine::AdsSdk::Install();
     }
     return _booted;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
@@ -37,9 +38,12 @@ struct GameHarnessOptions {
     std::string DataDir;     // empty: an in-memory preferences store
     std::uint32_t Seed = 0x5EED;
     float FrameTime = 1.0f / 60.0f;
+    std::vector<float> FrameTimes;  // when given, frames cycle through these times instead
     std::optional<int> StartLevel;  // as --level N
     bool IsMobile = true;           // false: as --platform desktop
     bool EchoLog = false;
+    // The advertising network: none by default, so scenarios play without adverts unless they ask.
+    engine::AdsSdk::Options Ads;
 };
 
 // A test assets folder below tests/game/assets/.

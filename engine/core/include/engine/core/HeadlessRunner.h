@@ -2,8 +2,10 @@
 // HeadlessRunner: steps the frame loop with a fixed frame time and no window, so a run is the same
 // every time for a given seed and input. Tests, benchmarks and `peakrun --headless` use it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +14,9 @@ public:
     explicit HeadlessRunner(float frameTime = 1.0f / 60.0f) : _frameTime(frameTime) {}
 
     float FrameTime() const { return _frameTime; }
+    // From the next frame on, frames cycle through `times` (seconds, each above 0) instead of the
+    // fixed frame time, for runs at uneven frame rates; an empty list goes back to the fixed time.
+    void SetFrameTimes(std::vector<float> times);
     void RunFrames(std::uint64_t frames);
     // As many whole frames as fit in `seconds` of unscaled time (at least one for seconds > 0).
     void RunSeconds(double seconds);
@@ -21,7 +26,11 @@ public:
     std::uint64_t FramesRun() const { return _framesRun; }
 
 private:
+    float NextFrameTime();
+
     float _frameTime;
+    std::vector<float> _frameTimes;
+    std::size_t _nextFrameTime = 0;
     std::uint64_t _framesRun = 0;
 };
 

@@ -26,6 +26,9 @@
 // - Returns, and keeps, the collision flags: Below for walkable ground, Above for a ceiling, Sides
 //   for walls and slopes steeper than the limit. IsGrounded() is "Below was touched in the last
 //   Move". Velocity() is the last Move's displacement over Time::DeltaTime().
+// - A Move that rises no further than the ground of the last Move has risen since (a lift carrying
+//   the character up by its own climb) still stands on that ground: Below is kept. A Move that
+//   rises more (a jump) leaves it.
 // - A disabled controller (or one on an inactive object) is out of the world: Move does nothing and
 //   returns None, other colliders and queries no longer meet it.
 // Triggers and colliders on the controller's own object are never obstacles to it. Colliders on
@@ -88,6 +91,7 @@ private:
 
     CollisionFlags _flags = CollisionFlags::None;
     float _groundHeight = 0.0f;  // where the ground was touched in the last grounded Move
+    float _groundBodyHeight = 0.0f;  // the height of that ground's body then, to see it rise since
     Vector3 _velocity;
     Ref<Collider> _ground;
 };

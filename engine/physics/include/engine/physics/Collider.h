@@ -77,6 +77,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class CharacterMover;
     // The shape in the collider's own terms; the world applies the transform.
     virtual void DescribeShape(detail::ColliderShape& shape) const = 0;
 

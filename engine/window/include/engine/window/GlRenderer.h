@@ -1,11 +1,20 @@
 #pragma once
-// GlRenderer: draws the loaded scenes with OpenGL 3.3 each frame (the Render phase of the frame loop):
-// every active, enabled Renderer as its built-in shape in its material's colour, lit by one
-// directional light, under a sky gradient with distance fog, seen by the main camera (or, without
-// one, from a fixed view of the origin). The world is left-handed with +Z forward; the conversion to
-// GL's convention happens here and nowhere else.
+// GlRenderer: draws the loaded scenes with OpenGL 3.3 each frame (the Render phase of the frame loop),
+// seen by the main camera (or, without one, from a fixed view of the origin):
+// - the sky gradient with the sun, from the scene's SceneLighting (or a clear noon);
+// - every active, enabled Renderer: built-in shapes (course boxes get edge trim, a lighter top and
+//   tile seams from their material's palette), voxel models meshed once per part and cached, and
+//   characters posed part by part (SkinnedMeshRenderer);
+// - one directional light with a shadow map that follows the camera in whole texels (so shadows do
+//   not shimmer as the camera orbits), sky and ambient light, vertex ambient occlusion, and fog;
+// - particle bursts (ParticleBurst);
+// - faulty content as magenta boxes.
+// Objects are culled against the view and drawn instanced: one draw call per mesh and texture in
+// each pass, so a level of a few hundred pieces costs a few dozen calls.
 //
-// Install() adds it to the Runtime for `window`, which must outlive the run.
+// The world is left-handed with +Z forward; the conversion to GL's convention is in GlMath.h.
+// Install by Runtime::AddSystem(&renderer); `window` must outlive it. Main thread, with the window's
+// GL context current.
 
 #include <memory>
 
@@ -23,14 +32,17 @@ public:
     void Render() override;
     void Shutdown() override;
 
-    // Objects drawn in the last frame.
+    // Objects (renderers, voxel parts and particles) drawn in the last frame's camera pass.
     int LastDrawCount() const { return _lastDrawCount; }
+    // GL draw calls issued in the last frame (sky, shadow pass and camera pass).
+    int LastDrawCalls() const { return _lastDrawCalls; }
 
 private:
     struct Resources;
     Window& _window;
     std::unique_ptr<Resources> _gl;
     int _lastDrawCount = 0;
+    int _lastDrawCalls = 0;
 };
 
 }  // namespace engine

@@ -29,9 +29,14 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Queues this frame's input; false when the window was closed.
+    // Queues this frame's input; false when the window was closed. F11 toggles fullscreen (on the
+    // desktop's resolution); the size follows every change of the window.
     bool PollEvents();
+    // Shows the drawn frame (vsync on in a window). Offscreen, waits for the frame to finish, so
+    // memory stays flat over long runs.
     void Present();
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
