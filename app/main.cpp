@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/InAppStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
 #include "Web/PrefsTransfer.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     engine::Runtime::AddSystem(&input);
     engine::PhysicsSystem::Install();
     engine::InAppStore::Use(std::move(store));
+    engine::UiSystem::Install();
     engine::AdsSdk::Install();
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);

@@ -9,7 +9,7 @@ packages=(
   libopenal-dev libsndfile1-dev
   nlohmann-json3-dev libstb-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core libharfbuzz-dev libfreetype-dev
   libgl1-mesa-dri libegl-mesa0
 )
 

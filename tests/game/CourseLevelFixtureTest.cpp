@@ -1,14 +1,20 @@
-// The game's levels can be finished with the real controls: tests/game/fixtures/level1.input and
-// level2.input play levels 1 and 2 from the start to the finish (recorded from the autopilot routes
-// in CourseLevelRoutes.cpp), and the same level, seed and input always play out the same.
+// The game's levels can be finished with the real controls: tests/game/fixtures/levelN.input plays
+// level N from the start to the finish (recorded from the autopilot routes: levels 1 and 2 in
+// CourseLevelRoutes.cpp, the levels generated from layouts from their assets/Layouts/LevelN.route.json),
+// and the same level, seed and input always play out the same.
 //
-// To record the fixtures again after the course or the hero changed, run
+// To record the fixtures again after the course or the hero changed, run (PEAKRUN_RECORD_LEVELS="3 4"
+// records only those levels)
 //   test_game --gtest_also_run_disabled_tests --gtest_filter='*RecordLevelFixtures*'
 // and check the new files in with the course change.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,23 @@ namespace {
 
 std::string FixturePath(int level) {
     return std::string(PEAKRUN_SOURCE_DIR) + "/tests/game/fixtures/level" + std::to_string(level) + ".input";
+}
+
+// The levels made with `peakrun-level generate`, each proven by a recorded run of its route.
+const std::vector<int>& GeneratedLevels() {
+    static const std::vector<int> levels = {3};
+    return levels;
+}
+
+std::string RoutePath(int level) {
+    return std::string(PEAKRUN_SOURCE_DIR) + "/assets/Layouts/Level" + std::to_string(level) + ".route.json";
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
 GameHarnessOptions StartOn(int level) {
@@ -75,8 +98,18 @@ std::uint64_t TransformHash() {
     return hash;
 }
 
+// PEAKRUN_RECORD_LEVELS="3 4" records only those levels.
 TEST(CourseLevelFixtures, DISABLED_RecordLevelFixtures) {
-    for (int level : {1, 2}) {
+    std::vector<int> levels = {1, 2};
+    levels.insert(levels.end(), GeneratedLevels().begin(), GeneratedLevels().end());
+    if (const char* only = std::getenv("PEAKRUN_RECORD_LEVELS")) {
+        levels.clear();
+        std::istringstream list(only);
+        for (int level = 0; list >> level;) {
+            levels.push_back(level);
+        }
+    }
+    for (int level : levels) {
         SCOPED_TRACE("level " + std::to_string(level));
         GameHarness game(StartOn(level));
         ASSERT_TRUE(game.Boot());
@@ -84,8 +117,11 @@ TEST(CourseLevelFixtures, DISABLED_RecordLevelFixtures) {
         peakrun::testing::CourseAutopilot pilot(game);
         if (level == 1) {
             peakrun::testing::AddLevelOneRoute(pilot, game);
-        } else {
+        } else if (level == 2) {
             peakrun::testing::AddLevelTwoRoute(pilot, game);
+        } else {
+            std::string error;
+            ASSERT_TRUE(peakrun::testing::AddRouteFromFile(pilot, game, RoutePath(level), error)) << error;
         }
         const bool finished = pilot.Run(60 * 60 * 4);
         engine::InputSystem::StopRecording();
@@ -149,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "bb23c017-1ba7-408f-94c2-296c44d82080", "3267441b-2869-48c8-8f0f-3377f387de1c"},
                     0},
         FixtureCase{2,
-                    1,
+                    4,
                     {0, 1, 2, 3, 4, 0},
                     {"14419b78-6c36-42fc-9b46-65691746cbab", "8510b454-ccb5-4d5d-b4b2-9df169e5e491",
                      "db2fd416-8676-4600-bfff-00f0e169db21", "2ad564fd-c4e3-4939-bdd9-9af6b3f40485",
@@ -158,6 +194,65 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FixtureCase>& param) {
         return "Level" + std::to_string(param.param.Level);
     });
+
+// A generated level: its save points are reached in index order without a death, each leaves its
+// mark, and the finish leads on to the next scene.
+class GeneratedLevelFixture : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneratedLevelFixture, PlaysTheLevelFromStartToFinish) {
+    const int level = GetParam();
+    const nlohmann::json description =
+        ReadJson(std::string(PEAKRUN_SOURCE_DIR) + "/assets/Resources/Static Data/Levels/Level" + std::to_string(level) + ".json");
+    const nlohmann::json scene =
+        ReadJson(std::string(PEAKRUN_SOURCE_DIR) + "/assets/Scenes/Level" + std::to_string(level) + ".json");
+    ASSERT_TRUE(description.is_object() && scene.is_object());
+    std::vector<int> expected;
+    for (int i = 0; i < description["SavePointsCount"].get<int>(); ++i) {
+        expected.push_back(i);
+    }
+    expected.push_back(0);  // the finish
+    std::vector<std::string> marks;
+    for (const nlohmann::json& object : scene["objects"]) {
+        if (object.contains("overrides") && object["overrides"].contains("SaveTrigger")) {
+            marks.push_back(object["overrides"]["SaveTrigger"]["_id"].get<std::string>());
+        }
+    }
+
+    GameHarness game(StartOn(level));
+    RunLog log;
+    ASSERT_TRUE(game.Boot());
+    log.Follow();
+    ASSERT_TRUE(engine::InputSystem::StartPlayback(FixturePath(level)));
+    game::SaveLoadSystem::SavePointIndexChanged.Add([&](int index) {
+        if (index == 0 && log.SavePointIndices.size() > 1 && log.DeathCountAtFinish < 0) {
+            log.DeathCountAtFinish = game::SaveLoadSystem::DeathCount();
+        }
+    });
+    const int buildIndex = level + 1;
+    const bool finished = game.RunUntil(
+        [&] {
+            return log.DeathCountAtFinish >= 0 && game.ActiveBuildIndex() != buildIndex &&
+                   game.ActiveStateName() == "GameLoopState";
+        },
+        60 * 60 * 4);
+    ASSERT_TRUE(finished) << "after " << game.FramesRun() << " frames the hero is in build index "
+                          << game.ActiveBuildIndex()
+                          << "; the fixture ended: " << engine::InputSystem::IsPlaybackFinished();
+    std::vector<int> upToFinish = log.SavePointIndices;
+    upToFinish.resize(std::min(upToFinish.size(), expected.size()));
+    EXPECT_EQ(upToFinish, expected);
+    EXPECT_EQ(log.DeathCountAtFinish, 0);
+    for (const std::string& mark : marks) {
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(mark + std::to_string(level), 0), 1) << mark;
+    }
+    EXPECT_GE(game::SaveLoadSystem::MaxReachedLevel(1), level + 1);
+    EXPECT_EQ(game.Log().ErrorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GeneratedLevelFixture, ::testing::ValuesIn(GeneratedLevels()),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Level" + std::to_string(param.param);
+                         });
 
 // Plays the level 1 fixture for `frames` frames and hashes every transform every 60 frames.
 std::vector<std::uint64_t> PlayLevelOne(std::uint64_t frames) {

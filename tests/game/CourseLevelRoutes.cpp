@@ -1,5 +1,12 @@
 #include "CourseLevelRoutes.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Logic/CutsceneManager.h"
+#include "engine/core/Object.h"
+
 #include "Hero/HeroMove.h"
 #include "Logic/FlyingPlatform.h"
 #include "Logic/SaveLoadSystem.h"
@@ -10,13 +17,13 @@
 namespace peakrun::testing {
 namespace {
 
-game::FlyingPlatform* Ferry(GameHarness& game, const char* name) {
+game::FlyingPlatform* Ferry(GameHarness& game, const std::string& name) {
     engine::GameObject* object = game.Find(name);
     return object == nullptr ? nullptr : object->GetComponent<game::FlyingPlatform>();
 }
 
 // The ferry has just come to rest on waypoint `index` (so its whole wait lies ahead).
-CourseAutopilot::Condition JustArrived(GameHarness& game, const char* name, int index) {
+CourseAutopilot::Condition JustArrived(GameHarness& game, std::string name, int index) {
     return [&game, name, index] {
         game::FlyingPlatform* ferry = Ferry(game, name);
         return ferry != nullptr && ferry->CurrentPlatformIndex() == index &&
@@ -25,7 +32,7 @@ CourseAutopilot::Condition JustArrived(GameHarness& game, const char* name, int 
     };
 }
 
-CourseAutopilot::Condition Standing(GameHarness& game, const char* name, int index) {
+CourseAutopilot::Condition Standing(GameHarness& game, std::string name, int index) {
     return [&game, name, index] {
         game::FlyingPlatform* ferry = Ferry(game, name);
         return ferry != nullptr && ferry->CurrentPlatformIndex() == index &&
@@ -107,7 +114,50 @@ void AddLevelTwoRoute(CourseAutopilot& pilot, GameHarness& game) {
         .GoTo(48.0f, 128.0f)
         .GoTo(50.0f, 133.0f)
         .GoTo(50.0f, 146.0f, 0.5f)  // across the strip that pushes sideways
-        .GoTo(50.0f, 165.0f, 0.3f, Playing(game, 1));
+        .GoTo(50.0f, 165.0f, 0.3f, [&game] { return game.ActiveBuildIndex() != 3 && game.ActiveStateName() == "GameLoopState"; });
+}
+
+bool AddRouteFromFile(CourseAutopilot& pilot, GameHarness& game, const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json route = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!in || route.is_discarded() || !route.contains("Steps")) {
+        error = path + ": not a route file";
+        return false;
+    }
+    const int buildIndex = route.value("Level", 0) + 1;
+        for (const nlohmann::json& step : route["Steps"]) {
+        const std::string what = step.value("Do", "");
+        const float x = step.value("X", 0.0f);
+        const float z = step.value("Z", 0.0f);
+        const float tolerance = step.value("Tolerance", 0.3f);
+        if (what == "WaitPlaying") {
+            pilot.WaitUntil("the level is played", Playing(game, buildIndex));
+        } else if (what == "WaitNoCutscene") {
+            pilot.WaitUntil("the cutscene has ended", [] {
+                auto* manager = engine::Object::FindObjectOfType<game::CutsceneManager>();
+                return manager == nullptr || !manager->IsShowing();
+            });
+        } else if (what == "GoTo") {
+            pilot.GoTo(x, z, tolerance);
+        } else if (what == "JumpTo") {
+            pilot.JumpTo(x, z, tolerance);
+        } else if (what == "WaitArrived" || what == "WaitStanding") {
+            const std::string name = step.value("Platform", "");
+            const int point = step.value("Point", 0);
+            pilot.WaitUntil(what + " " + name,
+                            what == "WaitArrived" ? JustArrived(game, name, point) : Standing(game, name, point));
+        } else if (what == "Finish") {
+            pilot.GoTo(x, z, 0.3f, [&game, buildIndex] {
+                return game.ActiveBuildIndex() != buildIndex && game.ActiveStateName() == "GameLoopState";
+            });
+        } else {
+            error = path + ": unknown step \"" + what + "\"";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace peakrun::testing

@@ -3,6 +3,8 @@
 // finish, with the real controls. Level 1 is played without a death; level 2 runs into a hazard once
 // after its last save point, comes back there and finishes.
 
+#include <string>
+
 #include "CourseAutopilot.h"
 
 namespace peakrun::testing {
@@ -10,5 +12,11 @@ namespace peakrun::testing {
 // Each route starts once the level is being played and ends when the scene after the finish plays.
 void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game);
 void AddLevelTwoRoute(CourseAutopilot& pilot, GameHarness& game);
+
+// A route written by `peakrun-level generate` beside a level's layout (assets/Layouts/LevelN.route.json):
+// steps WaitPlaying, WaitNoCutscene, GoTo, JumpTo, WaitArrived / WaitStanding (a named waypoint
+// platform on a point) and Finish (walk to the line until the next scene plays). False (with
+// `error`) when the file cannot be read.
+bool AddRouteFromFile(CourseAutopilot& pilot, GameHarness& game, const std::string& path, std::string& error);
 
 }  // namespace peakrun::testing

@@ -16,6 +16,7 @@
 #include "StaticData/LevelStaticData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "CourseTestBuild.h"
 #include "game/support/GameHarness.h"
 
 extern char** environ;
@@ -43,9 +44,11 @@ protected:
 
     static fs::path Fixture() { return peakrun::testing::GameTestAssets("Collect"); }
 
-    // Runs the tool without a shell; returns its exit code, its stderr in `errors`.
-    int RunTool(const std::vector<std::string>& arguments, std::string& errors) {
+    // Runs the tool without a shell; returns its exit code, its stderr in `errors` (and its stdout in
+    // `output` when given).
+    int RunTool(const std::vector<std::string>& arguments, std::string& errors, std::string* output = nullptr) {
         const fs::path errorFile = _dir / "stderr.txt";
+        const fs::path outputFile = _dir / "stdout.txt";
         std::vector<std::string> all = {PEAKRUN_LEVEL_TOOL};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
@@ -56,7 +59,7 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -67,6 +70,9 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         errors = ReadAll(errorFile);
+        if (output != nullptr) {
+            *output = ReadAll(outputFile);
+        }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -159,5 +165,101 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCollect{"MalformedDescription", "Scenes/Course.json",
                                  "{\"type\": ", "not a JSON object"}),
     [](const ::testing::TestParamInfo<BadCollect>& param) { return std::string(param.param.Name); });
+
+}  // namespace
+
+namespace {
+
+using LevelCheckToolTest = LevelCollectToolTest;
+
+TEST_F(LevelCheckToolTest, EveryShippedLevelPassesTheCheck) {
+    const fs::path assets = fs::path(PEAKRUN_SOURCE_DIR) / "assets";
+    std::istringstream build(ReadAll(assets / "BuildSettings.json"));
+    std::string line;
+    int levels = 0;
+    while (std::getline(build, line)) {
+        const auto open = line.find("\"Scenes/Level");
+        if (open == std::string::npos) {
+            continue;
+        }
+        const std::string scene = line.substr(open + 1, line.find('"', open + 1) - open - 1);
+        std::string errors;
+        std::string output;
+        EXPECT_EQ(RunTool({"check", "--assets", assets.string(), (assets / scene).string()}, errors, &output), 0)
+            << scene << ":\n" << output << errors;
+        ++levels;
+    }
+    EXPECT_GE(levels, 2);
+}
+
+TEST_F(LevelCheckToolTest, FindsEachKindOfFaultInABrokenLevel) {
+    // Described with its start in the air and no save points.
+    peakrun::testing::CourseTestBuild build({{"Broken.json", {0.0f, 5.0f, 2.0f}}});
+    std::string errors;
+    std::string output;
+    EXPECT_EQ(RunTool({"check", "--assets", build.Root(), build.Root() + "/Scenes/Level1.json"}, errors, &output), 1)
+        << output << errors;
+    const char* expected[] = {
+        "the hero start (0, 5, 2) is not on ground",
+        "\"FloatingSave\": the save point at (0, 9, 50) is not on ground",
+        "the scene has 4 save points, the description counts 0 and lists 0",
+        "\"NearSave\": save point 2 comes before the one ahead of it in the course",
+        "\"SolidHazard\": a trigger piece without a trigger volume",
+        "\"LooseFerry\": a moving platform needs a Rigidbody and a solid collider",
+        "\"FarSave\": the save point _id \"shared-id\" is also used by \"StartSave\"",
+        "the level has no finish line",
+        "the level has no bots' finish marker",
+    };
+    for (const char* fault : expected) {
+        EXPECT_NE(output.find(fault), std::string::npos) << "missing: " << fault << "\nin:\n" << output;
+    }
+}
+
+TEST_F(LevelCheckToolTest, GenerateWritesTheSameLevelTwiceAndRefusesBadLayoutsNamingThePiece) {
+    const fs::path assets = _dir / "assets";
+    fs::create_directories(assets / "Scenes");
+    fs::create_directories(assets / "Resources" / "Static Data" / "Levels");
+    const fs::path layout = _dir / "Level9.json";
+    std::ofstream(layout) << R"({"Name": "Level9", "Number": 9, "Intro": {"Duration": 5},
+        "Course": [{"Piece": "Start"}, {"Piece": "Platform", "Rise": 1}, {"Piece": "Save"},
+                   {"Piece": "Ferry"}, {"Piece": "Lift"}, {"Piece": "Turntable"}, {"Piece": "Platform"},
+                   {"Piece": "Stones"}, {"Piece": "Hazard"}, {"Piece": "Pad"}, {"Piece": "Strip"},
+                   {"Piece": "Cutscene"}, {"Piece": "Finish"}]})";
+    std::string errors;
+    ASSERT_EQ(RunTool({"generate", "--assets", assets.string(), layout.string()}, errors), 0) << errors;
+    const std::string scene = ReadAll(assets / "Scenes" / "Level9.json");
+    const std::string description = ReadAll(assets / "Resources" / "Static Data" / "Levels" / "Level9.json");
+    const std::string route = ReadAll(_dir / "Level9.route.json");
+    ASSERT_EQ(RunTool({"generate", "--assets", assets.string(), layout.string()}, errors), 0) << errors;
+    EXPECT_EQ(ReadAll(assets / "Scenes" / "Level9.json"), scene);
+    EXPECT_EQ(ReadAll(assets / "Resources" / "Static Data" / "Levels" / "Level9.json"), description);
+    EXPECT_EQ(ReadAll(_dir / "Level9.route.json"), route);
+    EXPECT_TRUE(fs::exists(assets / "Resources" / "Timelines" / "Level9Intro.json"));
+    EXPECT_NE(description.find("\"SavePointsCount\": 2"), std::string::npos) << description;
+
+    struct Bad {
+        const char* Layout;
+        const char* Message;
+    };
+    const Bad bad[] = {
+        {R"({"Name": "L", "Number": 9, "Course": [{"Piece": "Start"}, {"Piece": "Bridge"}, {"Piece": "Finish"}]})",
+         "piece 2 (Bridge): unknown piece"},
+        {R"({"Name": "L", "Number": 9, "Course": [{"Piece": "Start"}, {"Piece": "Platform", "Gap": 9}, {"Piece": "Finish"}]})",
+         "piece 2 (Platform): \"Gap\" must lie within 0..5"},
+        {R"({"Name": "L", "Number": 9, "Course": [{"Piece": "Start"}, {"Piece": "Platform", "Gap": 4, "Rise": 2}]})",
+         "a rise above 1.2 m needs a gap of at most 3 m"},
+        {R"({"Name": "L", "Number": 9, "Course": [{"Piece": "Start"}]})", "the course ends with a Finish piece"},
+        {R"({"Name": "L", "Number": 9, "Course": [{"Piece": "Platform"}]})", "the course begins with a Start piece"},
+        {R"({"Name": "L", "Number": 1e400, "Course": []})", "not valid JSON"},
+        {R"({"Name": "L", "Number": 9, "Description": {"SavePoints": []}, "Course": [{"Piece": "Start"}, {"Piece": "Finish"}]})",
+         "comes from the course itself"},
+    };
+    for (const Bad& b : bad) {
+        const fs::path file = _dir / "Bad.json";
+        std::ofstream(file, std::ios::trunc) << b.Layout;
+        EXPECT_EQ(RunTool({"generate", "--assets", assets.string(), file.string()}, errors), 1) << b.Layout;
+        EXPECT_NE(errors.find(b.Message), std::string::npos) << errors;
+    }
+}
 
 }  // namespace

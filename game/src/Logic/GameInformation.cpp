@@ -1,5 +1,7 @@
 #include "Logic/GameInformation.h"
 
+#include "engine/input/Cursor.h"
+
 namespace game {
 
 void GameInformation::LoadScene() {
@@ -9,8 +11,10 @@ void GameInformation::LoadScene() {
 }
 
 void GameInformation::LockCursor(bool locked) {
-    // The window layer reads the lock when it draws the pointer; headless runs only keep the state.
+    // The window applies the engine's cursor state every frame; headless runs only keep it.
     _cursorLocked = locked;
+    engine::Cursor::SetLocked(locked);
+    engine::Cursor::SetVisible(!locked);
 }
 
 void GameInformation::Reset() {
@@ -19,6 +23,7 @@ void GameInformation::Reset() {
     LastNotificationTime = 0.0f;
     _isMobile = true;
     _cursorLocked = false;
+    engine::Cursor::Reset();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 
 namespace peakrun::testing {
 
@@ -56,6 +57,7 @@ bool GameHarness::Boot() {
         engine::InputSystem::Reset();
         engine::Runtime::AddSystem(&_input);
         engine::PhysicsSystem::Install();
+        engine::UiSystem::Install();
         engine::AdsSdk::Install();
     }
     return _booted;

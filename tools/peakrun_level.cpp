@@ -1,8 +1,15 @@
 // peakrun-level: level authoring from the command line.
 //
 //   peakrun-level collect [--assets DIR] <scene file> <description file>
+//   peakrun-level generate [--assets DIR] <layout file>...
+//   peakrun-level check [--assets DIR] <scene file>...
 //
-// Loads the level scene headless, reads its hero start marker (InitialPoint) and bot finish marker
+// generate: writes each layout's level (LevelLayout.h) into the assets: Scenes/<Name>.json,
+// Resources/Static Data/Levels/<Name>.json and its timelines under Resources/Timelines, and the
+// route beside the layout (<Name>.route.json). Files are replaced through temporary files.
+// check: reports each scene's faults (LevelChecker.h), one line each; exit 1 when any has one.
+//
+// collect: // Loads the level scene headless, reads its hero start marker (InitialPoint) and bot finish marker
 // (FinishBotPosition) and writes them into the level description (a LevelStaticData JSON file):
 // InitialHeroPosition from the marker's world position and Euler angles, FinishBotPosition from the
 // finish marker's world position, and SavePoints emptied. Every other field of the description keeps its
@@ -24,6 +31,8 @@
 #include <string>
 #include <system_error>
 
+#include "LevelChecker.h"
+#include "LevelLayout.h"
 #include "StaticData/LevelStaticData.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
@@ -43,18 +52,6 @@ Json Rounded(float value) {
         return Json(static_cast<long long>(rounded));  // also turns -0 into 0
     }
     return Json(rounded);
-}
-
-// One field per line, each value compact: the layout the level descriptions are written in.
-std::string DescriptionText(const Json& description) {
-    std::string text = "{\n";
-    bool first = true;
-    for (const auto& [key, value] : description.items()) {
-        text += first ? "" : ",\n";
-        text += "  " + Json(key).dump() + ": " + value.dump();
-        first = false;
-    }
-    return text + "\n}\n";
 }
 
 Json ToJson(engine::Vector3 v) {
@@ -83,11 +80,11 @@ bool ReadDescription(const fs::path& file, Json& description) {
     return true;
 }
 
-bool WriteDescription(const fs::path& file, const Json& description) {
+bool WriteText(const fs::path& file, const std::string& text) {
     const fs::path temporary = file.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << DescriptionText(description)) || !out.flush()) {
+        if (!out || !(out << text) || !out.flush()) {
             std::error_code ignored;
             fs::remove(temporary, ignored);
             return Fail("cannot write " + temporary.string());
@@ -148,13 +145,65 @@ bool Collect(const fs::path& sceneFile, const fs::path& descriptionFile, const s
                                               {"Rotation", ToJson(collected.InitialHeroPosition.Rotation)}};
     description["FinishBotPosition"] = ToJson(collected.FinishBotPosition);
     description["SavePoints"] = Json::array();
-    if (!WriteDescription(descriptionFile, description)) {
+    if (!WriteText(descriptionFile, tools::LevelLayout::DescriptionText(description))) {
         return false;
     }
     std::cout << descriptionFile.string() << ": InitialHeroPosition "
               << description["InitialHeroPosition"].dump() << ", FinishBotPosition "
               << description["FinishBotPosition"].dump() << ", SavePoints emptied\n";
     return true;
+}
+
+bool Generate(const fs::path& layoutFile, const fs::path& assetsRoot) {
+    std::ifstream in(layoutFile, std::ios::binary);
+    if (!in) {
+        return Fail("cannot read the layout " + layoutFile.string());
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json layout = Json::parse(text.str(), nullptr, false);
+    if (layout.is_discarded()) {
+        return Fail(layoutFile.string() + ": not valid JSON");
+    }
+    tools::GeneratedLevel level;
+    std::string error;
+    if (!tools::LevelLayout::Generate(layout, level, error)) {
+        return Fail(layoutFile.string() + ": " + error);
+    }
+    std::error_code ec;
+    fs::create_directories(assetsRoot / "Resources" / "Timelines", ec);
+    const fs::path scene = assetsRoot / "Scenes" / (level.Name + ".json");
+    const fs::path description = assetsRoot / "Resources" / "Static Data" / "Levels" / (level.Name + ".json");
+    const fs::path route = layoutFile.parent_path() / (level.Name + ".route.json");
+    if (!WriteText(scene, tools::LevelLayout::SceneText(level.Scene)) ||
+        !WriteText(description, tools::LevelLayout::DescriptionText(level.Description)) ||
+        !WriteText(route, level.Route.dump(1) + "\n")) {
+        return false;
+    }
+    for (const auto& [path, timeline] : level.Timelines) {
+        if (!WriteText(assetsRoot / "Resources" / (path + ".json"), timeline.dump(1) + "\n")) {
+            return false;
+        }
+    }
+    std::cout << layoutFile.string() << ": wrote " << scene.string() << ", " << description.string() << ", "
+              << route.string() << " and " << level.Timelines.size() << " timeline(s)\n";
+    return true;
+}
+
+bool Check(const fs::path& sceneFile, const std::string& assetsRoot) {
+    std::vector<tools::LevelFault> faults;
+    std::string error;
+    if (!tools::LevelChecker::Check(sceneFile.string(), assetsRoot, faults, error)) {
+        return Fail(sceneFile.string() + ": " + error);
+    }
+    for (const tools::LevelFault& fault : faults) {
+        std::cout << sceneFile.string() << ": " << (fault.Object.empty() ? "" : "\"" + fault.Object + "\": ")
+                  << fault.Message << '\n';
+    }
+    if (faults.empty()) {
+        std::cout << sceneFile.string() << ": no faults\n";
+    }
+    return faults.empty();
 }
 
 }  // namespace
@@ -171,6 +220,14 @@ int main(int argc, char** argv) {
     collect->add_option("scene", scene, "The level's scene file")->required();
     collect->add_option("description", description, "The level's description (LevelStaticData JSON)")
         ->required();
+    std::vector<std::string> layouts;
+    CLI::App* generate = cli.add_subcommand("generate", "Generate level scenes, descriptions and routes from layouts");
+    generate->add_option("--assets", assets, "Content folder (default: the assets beside the game)");
+    generate->add_option("layouts", layouts, "Layout files")->required();
+    std::vector<std::string> scenes;
+    CLI::App* check = cli.add_subcommand("check", "Report a level scene's faults without playing it");
+    check->add_option("--assets", assets, "Content folder (default: the assets beside the game)");
+    check->add_option("scenes", scenes, "Level scene files")->required();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -178,6 +235,20 @@ int main(int argc, char** argv) {
     }
     if (assets.empty()) {
         assets = engine::Assets::FindDefaultRoot(argv[0]);
+    }
+    if (*generate) {
+        bool ok = true;
+        for (const std::string& layout : layouts) {
+            ok = Generate(layout, assets) && ok;
+        }
+        return ok ? 0 : 1;
+    }
+    if (*check) {
+        bool ok = true;
+        for (const std::string& sceneFile : scenes) {
+            ok = Check(sceneFile, assets) && ok;
+        }
+        return ok ? 0 : 1;
     }
     return Collect(scene, description, assets) ? 0 : 1;
 }

@@ -1,0 +1,9 @@
+#include "engine/ui/RectMask2D.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+PEAKRUN_REGISTER_COMPONENT(RectMask2D);
+
+}  // namespace engine

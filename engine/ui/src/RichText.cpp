@@ -1,0 +1,104 @@
+#include "engine/ui/RichText.h"
+
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kOpen = "<color=#";
+constexpr std::string_view kClose = "</color>";
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// A colour tag starting at `at`: its colour and length, or nothing when it is not a well-formed tag.
+std::optional<std::pair<Color, std::size_t>> OpenTag(std::string_view text, std::size_t at) {
+    if (text.compare(at, kOpen.size(), kOpen) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t digits = at + kOpen.size();
+    const std::size_t end = text.find('>', digits);
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t count = end - digits;
+    if (count != 6 && count != 8) {
+        return std::nullopt;
+    }
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < count / 2; ++i) {
+        const int hi = HexDigit(text[digits + 2 * i]);
+        const int lo = HexDigit(text[digits + 2 * i + 1]);
+        if (hi < 0 || lo < 0) {
+            return std::nullopt;
+        }
+        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return std::make_pair(Color{channels[0], channels[1], channels[2], channels[3]}, end + 1 - at);
+}
+
+}  // namespace
+
+std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor) {
+    std::vector<TextRun> runs;
+    std::vector<Color> stack{baseColor};
+    std::string pending;
+    auto flush = [&] {
+        if (pending.empty()) {
+            return;
+        }
+        if (!runs.empty() && runs.back().RunColor == stack.back()) {
+            runs.back().Text += pending;
+        } else {
+            runs.push_back({pending, stack.back()});
+        }
+        pending.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            if (auto tag = OpenTag(text, i)) {
+                flush();
+                Color color = tag->first;
+                color.a *= baseColor.a;
+                stack.push_back(color);
+                i += tag->second;
+                continue;
+            }
+            if (stack.size() > 1 && text.compare(i, kClose.size(), kClose) == 0) {
+                flush();
+                stack.pop_back();
+                i += kClose.size();
+                continue;
+            }
+        }
+        pending.push_back(text[i]);
+        ++i;
+    }
+    flush();
+    return runs;
+}
+
+std::string RichText::StripTags(std::string_view text) {
+    std::string plain;
+    for (const TextRun& run : Parse(text, Color::White())) {
+        plain += run.Text;
+    }
+    return plain;
+}
+
+std::string RichText::Colorize(std::string_view text, Color color) {
+    return "<color=#" + color.ToHex() + ">" + std::string(text) + "</color>";
+}
+
+}  // namespace engine
