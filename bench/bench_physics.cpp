@@ -12,6 +12,12 @@
 //                                 through them, and a character riding one: step_median_us /
 //                                 step_p99_us, trigger_stays_per_step (contacts the platforms hear),
 //                                 rider_on_platform (1 while still carried). Target: under 200 us.
+// BM_MovingPlatforms/N            one whole frame holding exactly one fixed step, on the course with N
+//                                 lifts (each a kinematic body with a carrying trigger volume above it,
+//                                 as the game's waypoint platforms are built) rising and falling over
+//                                 it, and a character riding one: step_median_us / step_p99_us and
+//                                 us_per_platform (the median over N). Measured at N = 10, 100 and
+//                                 1,000. Target: 1,000 platforms at most 300 us, growing linearly.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +36,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -260,6 +267,32 @@ protected:
     }
 };
 
+// A standing character `above` the platform's origin, off its centre.
+GameObject* AddRider(GameObject& platform, float above) {
+    GameObject* rider = GameObject::Create("rider");
+    rider->GetTransform().SetPosition(platform.GetTransform().Position() + Vector3{0.5f, above, 0.0f});
+    rider->AddComponent<CharacterController>()->SetCenter({0.0f, 1.0f, 0.0f});
+    rider->AddComponent<Stander>();
+    return rider;
+}
+
+// Settles the scene for ten frames, then times one frame of one fixed step per iteration (the
+// contact counter starts from zero with the timing).
+std::vector<double> TimeSteps(benchmark::State& state) {
+    for (int i = 0; i < 10; ++i) {
+        Runtime::Step(0.02f);
+    }
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    ContactCounter::Stays = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Runtime::Step(0.02f);
+        frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    return frames;
+}
+
 void BM_FixedStepTriggersAndPlatforms(benchmark::State& state) {
     Debug::SetEcho(false);
     bench::BootEmptyScene();
@@ -282,22 +315,8 @@ void BM_FixedStepTriggersAndPlatforms(benchmark::State& state) {
         platform->AddComponent<ContactCounter>();
         platforms.push_back(platform);
     }
-    GameObject* rider = GameObject::Create("rider");
-    rider->GetTransform().SetPosition(platforms[0]->GetTransform().Position() + Vector3{0.5f, 0.33f, 0.0f});
-    rider->AddComponent<CharacterController>()->SetCenter({0.0f, 1.0f, 0.0f});
-    rider->AddComponent<Stander>();
-    for (int i = 0; i < 10; ++i) {
-        Runtime::Step(0.02f);
-    }
-
-    std::vector<double> frames;
-    frames.reserve(static_cast<std::size_t>(state.max_iterations));
-    ContactCounter::Stays = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        Runtime::Step(0.02f);
-        frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
+    GameObject* rider = AddRider(*platforms[0], 0.33f);
+    const std::vector<double> frames = TimeSteps(state);
     state.counters["step_median_us"] = Percentile(frames, 0.5);
     state.counters["step_p99_us"] = Percentile(frames, 0.99);
     state.counters["trigger_stays_per_step"] = static_cast<double>(ContactCounter::Stays) /
@@ -309,6 +328,60 @@ void BM_FixedStepTriggersAndPlatforms(benchmark::State& state) {
     Runtime::Shutdown();
 }
 BENCHMARK(BM_FixedStepTriggersAndPlatforms)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+
+// Moves its body up and down by a metre every few seconds, as a lift does (holding its body by a
+// reference set in the scene, as the game's platforms do).
+class Lift : public Behaviour {
+public:
+    float Phase = 0.0f;
+    Ref<Rigidbody> Body;
+
+protected:
+    void FixedUpdate() override {
+        Rigidbody* body = Body.Get();
+        Phase += Time::FixedDeltaTime();
+        body->MovePosition(body->Position() + Vector3{0.0f, std::sin(Phase) * Time::FixedDeltaTime(), 0.0f});
+    }
+};
+
+void BM_MovingPlatforms(benchmark::State& state) {
+    Debug::SetEcho(false);
+    bench::BootEmptyScene();
+    BuildEngineCourse(MakeCourse());
+    const int count = static_cast<int>(state.range(0));
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    std::vector<GameObject*> platforms;
+    for (int i = 0; i < count; ++i) {
+        GameObject* platform = GameObject::Create("lift");
+        platform->GetTransform().SetPosition(
+            {-0.5f * 6.0f * side + 6.0f * (i % side), 4.0f, -0.5f * 6.0f * side + 6.0f * (i / side)});
+        auto* body = platform->AddComponent<Rigidbody>();
+        auto* box = platform->AddComponent<BoxCollider>();
+        box->SetSize({4.0f, 0.5f, 4.0f});
+        box->SetCenter({0.0f, -0.25f, 0.0f});
+        auto* lift = platform->AddComponent<Lift>();
+        lift->Phase = static_cast<float>(i);
+        lift->Body = body;
+        GameObject* carry = GameObject::Create("carry");
+        carry->GetTransform().SetParent(&platform->GetTransform(), false);
+        auto* volume = carry->AddComponent<BoxCollider>();
+        volume->SetSize({4.0f, 0.7f, 4.0f});
+        volume->SetCenter({0.0f, 0.3f, 0.0f});
+        volume->SetIsTrigger(true);
+        carry->AddComponent<ContactCounter>();
+        platforms.push_back(platform);
+    }
+    AddRider(*platforms[0], 0.1f);
+    const std::vector<double> frames = TimeSteps(state);
+    const double median = Percentile(frames, 0.5);
+    state.counters["step_median_us"] = median;
+    state.counters["step_p99_us"] = Percentile(frames, 0.99);
+    state.counters["us_per_platform"] = median / count;
+    state.counters["stays_per_step"] = static_cast<double>(ContactCounter::Stays) /
+                                             static_cast<double>(std::max<std::size_t>(1, frames.size()));
+    Runtime::Shutdown();
+}
+BENCHMARK(BM_MovingPlatforms)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

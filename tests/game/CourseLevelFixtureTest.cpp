@@ -1,7 +1,8 @@
 // The game's levels can be finished with the real controls: tests/game/fixtures/levelN.input plays
 // level N from the start to the finish (recorded from the autopilot routes: levels 1 and 2 in
 // CourseLevelRoutes.cpp, the levels generated from layouts from their assets/Layouts/LevelN.route.json),
-// and the same level, seed and input always play out the same.
+// riding the levels' moving platforms on the way, and the same level, seed and input always play out
+// the same.
 //
 // To record the fixtures again after the course or the hero changed, run (PEAKRUN_RECORD_LEVELS="3 4"
 // records only those levels)
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -20,12 +22,16 @@
 
 #include "CourseAutopilot.h"
 #include "CourseLevelRoutes.h"
+#include "Hero/Hero.h"
+#include "Hero/HeroMove.h"
+#include "Infrastructure/Factory/GameFactory.h"
 #include "Logic/SaveLoadSystem.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/support/GameHarness.h"
 
@@ -136,6 +142,41 @@ struct FixtureCase {
     std::vector<int> SavePoints;     // indices stored, in order, up to and including the finish's 0
     std::vector<const char*> Marks;  // the reached marks of the level's save points
     int Deaths;                      // the death count when the finish is touched
+    std::vector<const char*> Rides;  // moving platforms the hero is carried at least 0.9 m on
+};
+
+// How far each of `platforms` moved while the hero stood on it, frame by frame.
+class RideLog {
+public:
+    RideLog(GameHarness& game, const std::vector<const char*>& platforms) : _game(game) {
+        for (const char* name : platforms) {
+            Carried[name] = 0.0f;
+        }
+    }
+    void Frame() {
+        game::Hero* hero = _game.Factory() != nullptr ? _game.Factory()->CurrentHero() : nullptr;
+        engine::CharacterController* controller =
+            hero != nullptr ? hero->GetComponent<game::HeroMove>()->Controller() : nullptr;
+        engine::Collider* ground = controller != nullptr ? controller->GroundCollider() : nullptr;
+        for (auto& [name, carried] : Carried) {
+            engine::GameObject* platform = _game.Find(name);
+            if (platform == nullptr) {
+                _last.erase(name);
+                continue;
+            }
+            const engine::Vector3 at = platform->GetTransform().Position();
+            auto last = _last.find(name);
+            if (last != _last.end() && ground != nullptr && &ground->GetGameObject() == platform) {
+                carried += (at - last->second).Magnitude();
+            }
+            _last[name] = at;
+        }
+    }
+    std::map<std::string, float> Carried;
+
+private:
+    GameHarness& _game;
+    std::map<std::string, engine::Vector3> _last;
 };
 
 void PrintTo(const FixtureCase& c, std::ostream* out) {
@@ -158,8 +199,12 @@ TEST_P(CourseLevelFixture, PlaysTheLevelFromStartToFinish) {
         }
     });
 
+    RideLog rides(game, c.Rides);
     const bool finished = game.RunUntil(
-        [&] { return game.ActiveBuildIndex() == c.FinishLoads && game.ActiveStateName() == "GameLoopState"; },
+        [&] {
+            rides.Frame();
+            return game.ActiveBuildIndex() == c.FinishLoads && game.ActiveStateName() == "GameLoopState";
+        },
         60 * 60 * 4);
     ASSERT_TRUE(finished) << "after " << game.FramesRun() << " frames the hero is in build index "
                           << game.ActiveBuildIndex()
@@ -170,6 +215,9 @@ TEST_P(CourseLevelFixture, PlaysTheLevelFromStartToFinish) {
     EXPECT_EQ(log.DeathCountAtFinish, c.Deaths);
     for (const char* mark : c.Marks) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(mark) + std::to_string(c.Level), 0), 1) << mark;
+    }
+    for (const auto& [name, carried] : rides.Carried) {
+        EXPECT_GE(carried, 0.9f) << "the hero did not ride " << name;
     }
     EXPECT_GE(game::SaveLoadSystem::MaxReachedLevel(1), c.Level + 1);
     EXPECT_EQ(game.Log().ErrorCount(), 0u);
@@ -183,14 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 1, 2, 3, 0},
                     {"db6c7c81-2f5f-4b2c-9b58-b883a2a7c2cf", "aa89e4b9-4ad6-4765-ba8c-b3376858a93b",
                      "bb23c017-1ba7-408f-94c2-296c44d82080", "3267441b-2869-48c8-8f0f-3377f387de1c"},
-                    0},
+                    0,
+                    {"Ferry"}},
         FixtureCase{2,
                     4,
                     {0, 1, 2, 3, 4, 0},
                     {"14419b78-6c36-42fc-9b46-65691746cbab", "8510b454-ccb5-4d5d-b4b2-9df169e5e491",
                      "db2fd416-8676-4600-bfff-00f0e169db21", "2ad564fd-c4e3-4939-bdd9-9af6b3f40485",
                      "63b3d805-9b22-4cc7-9f6f-aa14df497d7d"},
-                    1}),
+                    1,
+                    {"Lift", "SideFerry", "GapFerry"}}),
     [](const ::testing::TestParamInfo<FixtureCase>& param) {
         return "Level" + std::to_string(param.param.Level);
     });

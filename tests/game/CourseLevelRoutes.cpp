@@ -84,7 +84,10 @@ void AddLevelTwoRoute(CourseAutopilot& pilot, GameHarness& game) {
         .GoTo(0.0f, 26.0f)
         .JumpTo(0.0f, 31.0f)  // over the hazard block
         .GoTo(0.0f, 39.4f)
-        .JumpTo(0.0f, 46.0f)
+        .WaitUntil("the lift is down", JustArrived(game, "Lift", 0))
+        .GoTo(0.0f, 42.0f)  // onto the lift, which rides up to the next platform
+        .WaitUntil("the lift is up", Standing(game, "Lift", 1))
+        .GoTo(0.0f, 46.0f)
         .GoTo(0.0f, 52.6f)
         .WaitUntil("the side ferry comes alongside", JustArrived(game, "SideFerry", 0))
         .GoTo(0.0f, 55.0f)

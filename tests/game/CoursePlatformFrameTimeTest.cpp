@@ -1,7 +1,8 @@
 // The course's platforms with the real hero at every frame rate (tests/support/FrameTimings.h), on
 // the test level tests/game/assets/Course/Scenes/Pieces.json (pieces listed in CoursePlatformTest):
 // a lift keeps the hero standing, and able to jump, as it rises and falls; the waypoint platform and
-// the turntable carry it exactly as they move; the speed strip pushes it at its speed.
+// the turntable carry it exactly as they move; the speed strip pushes it at its speed; and on each
+// the hero stays on the ground every frame.
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,7 @@ TEST_P(PlatformsAtFrameRates, TurntableCarriesTheHeroRoundItsCentreAtItsOwnTurn)
             EXPECT_NEAR(now.x, local.x, 0.01f);
             EXPECT_NEAR(now.z, local.z, 0.01f);
             EXPECT_NEAR(Hero().y, height, 0.01f);
+            EXPECT_TRUE(Controller()->IsGrounded());
             return engine::Time::FixedTime() - start >= 1.0f - 1e-4f;
         },
         2000));
@@ -164,7 +166,12 @@ TEST_P(PlatformsAtFrameRates, SpeedStripPushesTheHeroAtItsSpeedPerPhysicsStep) {
     StandAt(Object("Strip").Position() - engine::Vector3{0.0f, 0.0f, 4.0f});
     const engine::Vector3 start = Hero();
     const float from = engine::Time::FixedTime();
-    Course.Game().RunSeconds(1.0);
+    Course.Game().RunUntil(
+        [&] {
+            EXPECT_TRUE(Controller()->IsGrounded());
+            return engine::Time::FixedTime() - from >= 1.0f - 1e-4f;
+        },
+        2000);
     const float pushedFor = engine::Time::FixedTime() - from;
     EXPECT_NEAR(Hero().z - start.z, 5.0f * pushedFor, 0.01f);
     EXPECT_NEAR(Hero().x, start.x, 1e-3f);

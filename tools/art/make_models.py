@@ -70,6 +70,9 @@ def voxelkin():
     box(body, 3, 7, 2, 10, 8, 6, "4")            # belt
     box(body, 5, 9, 6, 8, 12, 7, "4")            # chest badge
     box(body, 6, 10, 6, 7, 11, 7, "w")
+    box(body, 4, 8, 1, 9, 12, 2, "4")            # backpack, so the runner reads from behind too
+    box(body, 5, 9, 0, 8, 11, 1, "2")
+    box(body, 4, 12, 1, 9, 13, 2, "2")
     arms = []
     for name, x0 in (("armL", 1), ("armR", 10)):
         v = {}
@@ -85,6 +88,7 @@ def voxelkin():
         box(head, ex, 16, 8, ex + 1, 17, 9, "w")  # a glint in each
     box(head, 3, 15, 8, 4, 16, 9, "c")            # cheeks
     box(head, 9, 15, 8, 10, 16, 9, "c")
+    box(head, 2, 15, 1, 11, 16, 2, "4")           # a band round the back of the helmet
     box(head, 5, 19, 2, 8, 20, 7, "4")            # crest
     box(head, 6, 20, 3, 7, 21, 6, "4")
     head = {k: v for k, v in head.items() if v != "."}
@@ -239,7 +243,7 @@ def flowers():
         v[(x, 0, z)] = "g"
         v[(x, 1, z)] = "g"
         v[(x, 2, z)] = c
-    write("Flowers", 0.12, (4.5, 0, 4.5), {"g": "#4E9A3A", "r": "#E8465A", "y": "#F7D046", "w": "#F4F4F4"},
+    write("Flowers", 0.09, (4.5, 0, 4.5), {"g": "#4E9A3A", "r": "#E8465A", "y": "#F7D046", "w": "#F4F4F4"},
           [part("flowers", v, (4.5, 0, 4.5))])
 
 

@@ -43,14 +43,16 @@ std::optional<fs::path> ExecutableDir() {
 }
 
 // The build puts executables a few levels below the repository (build/<preset>/app/peakrun); an
-// installed game keeps "assets" beside the executable or one level up.
+// installed game keeps "assets" beside the executable or one level up, or in the prefix's
+// share/peakrun (<prefix>/bin/peakrun with <prefix>/share/peakrun/assets).
 std::optional<std::string> FindAssetsAbove(fs::path dir) {
     constexpr int kLevels = 5;
     std::error_code ec;
     for (int level = 0; level < kLevels && !dir.empty(); ++level) {
-        const fs::path candidate = dir / "assets";
-        if (fs::is_directory(candidate, ec)) {
-            return fs::weakly_canonical(candidate, ec).string();
+        for (const fs::path& candidate : {dir / "assets", dir / "share" / "peakrun" / "assets"}) {
+            if (fs::is_directory(candidate, ec)) {
+                return fs::weakly_canonical(candidate, ec).string();
+            }
         }
         if (!dir.has_parent_path() || dir.parent_path() == dir) {
             break;

@@ -46,8 +46,13 @@ struct ColliderBody {
     std::uint64_t Id = 0;         // the owner's instance id: orders pairs and results
     std::size_t Index = 0;        // in the world's body list
     Ref<Rigidbody> Attached;      // the Rigidbody on the object or above it
+    std::uint64_t AttachedId = 0;  // its instance id (0: none), for telling bodies apart cheaply
     bool Trigger = false;
     bool Static = true;  // no Rigidbody and no character controller
+
+    // The object's world pose when last synced (valid while Stamp matches the transform).
+    Vector3 SyncedPosition;
+    Quaternion SyncedRotation;
 
     // The object's world pose at the end of the last fixed step, and how it moved since.
     bool HasStepPose = false;

@@ -63,17 +63,31 @@ Quaternion YawOf(Quaternion q) {
     return {0.0f, q.y / length, 0.0f, q.w / length};
 }
 
-struct CandidateCollector final : btBroadphaseAabbCallback {
-    explicit CandidateCollector(std::vector<detail::ColliderBody*>& out) : Out(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (detail::ColliderBody* body =
-                detail::BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))) {
-            Out.push_back(body);
+// Lets into the pair cache only what the trigger pass looks at: a trigger, not two static bodies
+// (whatever never moves never starts or ends a contact), and not two colliders of one object or of
+// one rigidbody (a platform's carrying volume and its own deck). Bodies whose flags or rigidbody
+// change are put through the broadphase again (PhysicsWorld::Reinsert).
+struct TriggerPairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        const auto* objectA = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* objectB = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        const int a = objectA->getCollisionFlags();
+        const int b = objectB->getCollisionFlags();
+        if (((a | b) & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0 ||
+            (a & b & btCollisionObject::CF_STATIC_OBJECT) != 0) {
+            return false;
         }
-        return true;
+        const detail::ColliderBody* bodyA = detail::BodyOf(objectA);
+        const detail::ColliderBody* bodyB = detail::BodyOf(objectB);
+        return bodyA != nullptr && bodyB != nullptr && bodyA->Object != bodyB->Object &&
+               (bodyA->AttachedId == 0 || bodyA->AttachedId != bodyB->AttachedId);
     }
-    std::vector<detail::ColliderBody*>& Out;
 };
+
+void SetAttached(detail::ColliderBody& body, Rigidbody* rigidbody) {
+    body.Attached = rigidbody;
+    body.AttachedId = rigidbody != nullptr ? rigidbody->InstanceId() : 0;
+}
 
 detail::QueryFilter QueryFilterFor(int layerMask, QueryTriggerInteraction triggers) {
     detail::QueryFilter filter;
@@ -112,10 +126,13 @@ void PhysicsWorld::Destroy() {
 PhysicsWorld::PhysicsWorld()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
-      _pairCache(std::make_unique<btNullPairCache>()),
+      _pairFilter(std::make_unique<TriggerPairFilter>()),
+      _pairCache(std::make_unique<btHashedOverlappingPairCache>()),
       _broadphase(std::make_unique<btDbvtBroadphase>(_pairCache.get())),
       _world(std::make_unique<btCollisionWorld>(_dispatcher.get(), _broadphase.get(), _configuration.get())) {
-    // Nothing here wants broadphase pairs: moving a proxy must not search the tree for them.
+    _pairCache->setOverlapFilterCallback(_pairFilter.get());
+    // Pairs are found once per step for every moved proxy together (GatherTriggerContacts), not as
+    // each proxy moves.
     _broadphase->m_deferedcollide = true;
     LayerTable::Current();
 }
@@ -137,7 +154,7 @@ void PhysicsWorld::Add(Collider& collider) {
     body->Controller = dynamic_cast<CharacterController*>(&collider);
     body->Object = &collider.GetGameObject();
     body->Id = collider.InstanceId();
-    body->Attached = collider.AttachedRigidbody();
+    SetAttached(*body, collider.AttachedRigidbody());
     body->Static = body->Controller == nullptr && body->Attached == nullptr;
     body->Trigger = body->Controller == nullptr && collider.IsTrigger();
     body->Bullet.setUserPointer(body.get());
@@ -174,10 +191,20 @@ void PhysicsWorld::Remove(Collider& collider, bool sendExits) {
 
 void PhysicsWorld::Reshape(Collider& collider) {
     if (detail::ColliderBody* body = collider._body) {
-        body->Trigger = body->Controller == nullptr && collider.IsTrigger();
+        const bool trigger = body->Controller == nullptr && collider.IsTrigger();
+        const bool changed = trigger != body->Trigger;
+        body->Trigger = trigger;
         ApplyFlags(*body);
         SyncBody(*body, true);
+        if (changed) {
+            Reinsert(*body);
+        }
     }
+}
+
+void PhysicsWorld::Reinsert(detail::ColliderBody& body) {
+    _world->removeCollisionObject(&body.Bullet);
+    _world->addCollisionObject(&body.Bullet, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::AddRigidbody(Rigidbody& body) {
@@ -191,7 +218,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
     std::erase(_rigidbodies, &body);
     for (auto& collider : _bodies) {
         if (collider->Attached.Get() == &body) {
-            collider->Attached = nullptr;
+            SetAttached(*collider, nullptr);
         }
     }
     _attachmentsDirty = true;
@@ -200,11 +227,16 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
 void PhysicsWorld::RefreshAttachments() {
     _attachmentsDirty = false;
     for (auto& body : _bodies) {
-        body->Attached = body->Owner->AttachedRigidbody();
+        const std::uint64_t attachedBefore = body->AttachedId;
+        SetAttached(*body, body->Owner->AttachedRigidbody());
         const bool isStatic = body->Controller == nullptr && body->Attached == nullptr;
+        const bool changed = isStatic != body->Static || attachedBefore != body->AttachedId;
         if (isStatic != body->Static) {
             body->Static = isStatic;
             ApplyFlags(*body);
+        }
+        if (changed) {
+            Reinsert(*body);
         }
     }
 }
@@ -253,6 +285,8 @@ void PhysicsWorld::SyncBody(detail::ColliderBody& body, bool force) {
     const Vector3 scale = Abs(transform.LossyScale());
     const Vector3 position = transform.Position();
     Quaternion rotation = transform.Rotation();
+    body.SyncedPosition = position;
+    body.SyncedRotation = rotation;
     Vector3 origin = transform.TransformPoint(shape.Center);
     constexpr float kTiny = 1e-4f;
     detail::ShapeDims dims;
@@ -296,7 +330,10 @@ void PhysicsWorld::PlaceCapsule(detail::ColliderBody& body, Vector3 center) {
     if (body.Bullet.getBroadphaseHandle() != nullptr) {
         _world->updateSingleAabb(&body.Bullet);
     }
-    body.Stamp = StampOf(body.Object->GetTransform());
+    const Transform& transform = body.Object->GetTransform();
+    body.Stamp = StampOf(transform);
+    body.SyncedPosition = transform.Position();
+    body.SyncedRotation = transform.Rotation();
 }
 
 btCollisionShape& PhysicsWorld::SkinShape(detail::ColliderBody& body, float skinWidth) {
@@ -345,6 +382,11 @@ void PhysicsWorld::MeasureRigidbodies(float fixedDeltaTime) {
         const Quaternion rotation = body->Rotation();
         if (body->_hasLastPose && fixedDeltaTime > 0.0f) {
             body->_velocity = (position - body->_lastPosition) / fixedDeltaTime;
+            if (rotation == body->_lastRotation) {
+                body->_angularVelocity = Vector3::Zero();
+                body->_lastPosition = position;
+                continue;
+            }
             Quaternion delta = (rotation * Quaternion::Inverse(body->_lastRotation)).Normalized();
             if (delta.w < 0.0f) {
                 delta = {-delta.x, -delta.y, -delta.z, -delta.w};
@@ -399,37 +441,26 @@ void PhysicsWorld::CarryRiders() {
 
 void PhysicsWorld::GatherTriggerContacts() {
     _triggers.BeginStep();
+    // Every body has its pose for this step: one broadphase update finds the pairs of all movers.
+    _broadphase->calculateOverlappingPairs(_dispatcher.get());
     const LayerTable& layers = LayerTable::Loaded();
-    std::vector<detail::ColliderBody*>& candidates = _candidates;
-    for (auto& owned : _bodies) {
-        detail::ColliderBody& mover = *owned;
-        if (mover.Static) {
+    const btBroadphasePairArray& pairs = _pairCache->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const detail::ColliderBody* a =
+            detail::BodyOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+        const detail::ColliderBody* b =
+            detail::BodyOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+        if (a == nullptr || b == nullptr || (!a->Trigger && !b->Trigger) || (a->Static && b->Static)) {
             continue;
         }
-        btVector3 low;
-        btVector3 high;
-        mover.Bullet.getCollisionShape()->getAabb(mover.Bullet.getWorldTransform(), low, high);
-        candidates.clear();
-        CandidateCollector collector(candidates);
-        _broadphase->aabbTest(low, high, collector);
-        const int moverLayer = detail::LayerOf(mover);
-        for (detail::ColliderBody* other : candidates) {
-            if (other == &mover || (!mover.Trigger && !other->Trigger)) {
-                continue;
-            }
-            if (!other->Static && other->Id < mover.Id) {
-                continue;  // two movers: the pair is looked at from the older one
-            }
-            if (other->Object == mover.Object ||
-                (other->Attached != nullptr && other->Attached.Get() == mover.Attached.Get())) {
-                continue;
-            }
-            if (!layers.Collides(moverLayer, detail::LayerOf(*other))) {
-                continue;
-            }
-            if (detail::Overlaps(mover, *other)) {
-                _triggers.Touch(mover, *other);
-            }
+        if (a->Object == b->Object || (a->AttachedId != 0 && a->AttachedId == b->AttachedId)) {
+            continue;
+        }
+        if (!layers.Collides(detail::LayerOf(*a), detail::LayerOf(*b))) {
+            continue;
+        }
+        if (detail::Overlaps(*a, *b)) {
+            _triggers.Touch(*a, *b);
         }
     }
     _triggers.EndStep();
@@ -446,9 +477,8 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
         SyncBody(body, false);
         body.MovedThisStep = false;
         if (body.Stamp != body.StepStamp || !body.HasStepPose) {
-            const Transform& transform = body.Object->GetTransform();
-            const Vector3 position = transform.Position();
-            const Quaternion rotation = transform.Rotation();
+            const Vector3 position = body.SyncedPosition;
+            const Quaternion rotation = body.SyncedRotation;
             if (body.HasStepPose && (!(position == body.StepPosition) || !(rotation == body.StepRotation))) {
                 body.MovedThisStep = true;
                 body.PreviousPosition = body.StepPosition;

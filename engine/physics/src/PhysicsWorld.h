@@ -4,7 +4,9 @@
 // One world per run, created when the first collider enters it and destroyed by the physics
 // system's Shutdown (colliders still enabled then are detached without callbacks). Bullet owns no
 // engine object: each ColliderBody is owned here, and a collider only points at its body.
-// The broadphase keeps no pair cache: every query walks the tree itself, so nothing goes stale.
+// Queries walk the broadphase tree themselves. Its pair cache holds only the pairs the trigger pass
+// can use (a trigger and something that moves, or two movers one of which is a trigger): the
+// broadphase updates them once per step, for every mover at once.
 
 #include <memory>
 #include <vector>
@@ -85,16 +87,20 @@ private:
     void GatherTriggerContacts();
     void RebuildShape(detail::ColliderBody& body, const detail::ShapeDims& dims);
 
+    // Takes the body out of the broadphase and back in, so that its pairs are found again under
+    // its new static and trigger flags.
+    void Reinsert(detail::ColliderBody& body);
+
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
-    std::unique_ptr<btNullPairCache> _pairCache;
+    std::unique_ptr<btOverlapFilterCallback> _pairFilter;
+    std::unique_ptr<btHashedOverlappingPairCache> _pairCache;
     std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btCollisionWorld> _world;
 
     std::vector<std::unique_ptr<detail::ColliderBody>> _bodies;
     std::vector<Rigidbody*> _rigidbodies;
     bool _attachmentsDirty = false;
-    std::vector<detail::ColliderBody*> _candidates;  // the trigger pass's broadphase results, reused
     TriggerTracker _triggers;
 };
 

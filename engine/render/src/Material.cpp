@@ -39,6 +39,7 @@ void Material::Reflect(Fields& fields) {
     fields.Field("color", _color);
     fields.Field("texture", _texture);
     fields.Field("palette", _palette);
+    fields.Field("glow", _glow);
 }
 
 PEAKRUN_REGISTER_DATA_ASSET(Material);

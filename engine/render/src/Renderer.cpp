@@ -26,12 +26,16 @@ public:
     bool LoadPath(const std::string& path, std::string& /*error*/) override {
         std::string error;
         std::shared_ptr<T> loaded = Resources::Load<T>(path, &error);
+        bool reported = false;
         if (loaded && _check != nullptr && !_check(*loaded, error)) {
             loaded.reset();
+            reported = error.empty();  // a shared asset already reported by its first user
         }
         if (!loaded) {
-            Debug::LogError((error.empty() ? "\"" + path + "\" is not an asset of the field's type" : error) +
-                            "; drawing a magenta placeholder");
+            if (!reported) {
+                Debug::LogError((error.empty() ? "\"" + path + "\" is not an asset of the field's type" : error) +
+                                "; drawing a magenta placeholder");
+            }
             _slot.reset();
             _bad = path;
             return true;

@@ -417,6 +417,7 @@ void GlRenderer::Render() {
         const Matrix4 objectMatrix = gl::ModelMatrix(t.Position(), t.Rotation(), scale);
         const Material* material = renderer->GetMaterial().get();
         const float alpha = material ? material->Color().a : 1.0f;
+        const float glow = material ? std::clamp(material->Glow(), 0.0f, 1.0f) : 0.0f;
         if (renderer->IsPlaceholder()) {
             Instance instance = MakeInstance(objectMatrix, scale, 1.0f, kPlain, 0.35f);
             PutColor(instance.Palette, {1.0f, 0.0f, 1.0f, 1.0f});
@@ -445,7 +446,7 @@ void GlRenderer::Render() {
                     toPivot.At(2, 3) = -pivot.z;
                     partMatrix = gl::ModelMatrix(pivot + pose.Shift, pose.Rotation, Vector3::One()) * toPivot;
                 }
-                Instance instance = MakeInstance(objectMatrix * partMatrix, scale, alpha, kVoxel, 0.0f);
+                Instance instance = MakeInstance(objectMatrix * partMatrix, scale, alpha, kVoxel, glow);
                 SlotPalette(material, instance.Palette);
                 if (missingTexture) {
                     PutColor(instance.Palette, {1.0f, 0.0f, 1.0f, 1.0f});
@@ -458,7 +459,7 @@ void GlRenderer::Render() {
         const int meshIndex = renderer->Shape() == MeshShape::Sphere    ? 1
                               : renderer->Shape() == MeshShape::Box      ? 0
                                                                           : 2;
-        Instance instance = MakeInstance(objectMatrix, scale, alpha, meshIndex == 0 ? kCourseBox : kPlain, 0.0f);
+        Instance instance = MakeInstance(objectMatrix, scale, alpha, meshIndex == 0 ? kCourseBox : kPlain, glow);
         if (meshIndex == 0) {
             BoxPalette(material, instance.Palette);
         } else {

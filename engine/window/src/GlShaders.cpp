@@ -115,14 +115,14 @@ void main() {
         bool top = false;
         if (an.y > an.x && an.y > an.z) {
             edge = min(inside.x, inside.z);
-            face = vLocal.xz * abs(vScale.xz);
+            face = (vLocal.xz + 0.5) * abs(vScale.xz);
             top = vLocalNormal.y > 0.0;
         } else if (an.x > an.z) {
             edge = min(inside.y, inside.z);
-            face = vLocal.zy * abs(vScale.zy);
+            face = (vLocal.zy + 0.5) * abs(vScale.zy);
         } else {
             edge = min(inside.x, inside.y);
-            face = vLocal.xy * abs(vScale.xy);
+            face = (vLocal.xy + 0.5) * abs(vScale.xy);
         }
         if (top) {
             base = vTop;

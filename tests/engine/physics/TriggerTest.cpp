@@ -143,6 +143,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"KinematicSolids", false, true, false, true, false}),
     [](const auto& tp) { return std::string(tp.param.Name); });
 
+// Pieces that have rested together for a while, then change what they are: the contact follows at
+// the next step, both ways.
+TEST_F(TriggerTest, ContactFollowsAColliderThatTurnsIntoATriggerOrAMoverWhileResting) {
+    BoxCollider* zone = Zone("zone", {0.0f, 0.0f, 0.0f});
+    BoxCollider* crate = Box("crate", {0.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    Record(crate->GetGameObject());
+    SphereCollider* ball = Ball();
+    ball->GetTransform().SetPosition({-0.5f, 0.0f, 0.0f});
+    zone->SetIsTrigger(false);
+    Step(10, 0.02f);
+    EXPECT_TRUE(Events.empty()) << "two solids and a static crate make no contact";
+
+    zone->SetIsTrigger(true);
+    FixedStep();
+    EXPECT_EQ(Count("enter zone ball"), 1) << "the zone became a trigger";
+    EXPECT_EQ(Count("enter zone crate"), 0);
+
+    Rigidbody* body = crate->GetGameObject().AddComponent<Rigidbody>();
+    FixedStep();
+    EXPECT_EQ(Count("enter zone crate"), 1) << "the crate became a mover";
+
+    Object::Destroy(body);
+    Step(2, 0.02f);
+    EXPECT_EQ(Count("exit zone crate"), 1) << "the crate is static again";
+    zone->SetIsTrigger(false);
+    Step(2, 0.02f);
+    EXPECT_EQ(Count("exit zone ball"), 1) << "the zone is solid again";
+}
+
 struct ShapeCase {
     const char* Name;
     int Shape;  // 0 box 1 m, 1 sphere r 0.5, 2 upright capsule r 0.25 h 1.5

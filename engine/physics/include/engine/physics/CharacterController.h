@@ -8,8 +8,10 @@
 // Move(motion) contract (metres, world space):
 // - Motions shorter than minMoveDistance do nothing (the last flags and grounded state stay).
 // - The move runs in three passes: up (the rising part of motion), sideways (the horizontal part),
-//   down (the falling part). Each sweeps the capsule, stops skinWidth short of what it hits and
-//   slides the rest along the surface (along the crease between two surfaces), up to 4 times.
+//   down (the falling part). Each sweeps the capsule, stops skinWidth off what it hits (measured
+//   along that surface's normal, so a capsule held against a wall or in a corner rests still
+//   whatever the length of the move) and slides the rest along the surface (along the crease
+//   between two surfaces), up to 4 times.
 // - Surfaces whose slope is within slopeLimit (degrees from flat) are walkable: the sideways pass
 //   climbs them, the down pass stands on them. Steeper surfaces act as walls: the sideways pass
 //   slides along them horizontally, the down pass slides down them.

@@ -6,8 +6,10 @@
 //
 // File form:
 //   {"type": "Material", "color": [r, g, b, a], "texture": "Textures/Stone.png",
-//    "palette": {"body": "#E8742A", "limbs": "#3A4A9C", "face": "#FFE0BD", "pattern": "#FFFFFF"}}
-// The colour's alpha may be left out (opaque). Headless runs never read the texture; a texture that
+//    "palette": {"body": "#E8742A", "limbs": "#3A4A9C", "face": "#FFE0BD", "pattern": "#FFFFFF"},
+//    "glow": 0.3}
+// The colour's alpha may be left out (opaque); below 1 the surface is see-through. "glow" (0..1,
+// default 0) makes a surface shine by itself, so goals and pick-ups stand out in the shade. Headless runs never read the texture; a texture that
 // cannot be read is logged once with its file and the surface is drawn in magenta.
 //
 // The palette (every entry optional): voxel models paint some voxels with a palette slot instead of
@@ -55,6 +57,9 @@ public:
     void SetTexture(std::string texture) { _texture = std::move(texture); }
     bool HasTexture() const { return !_texture.empty(); }
 
+    float Glow() const { return _glow; }
+    void SetGlow(float glow) { _glow = glow; }
+
     const MaterialPalette& Palette() const { return _palette; }
     void SetPalette(const MaterialPalette& palette) { _palette = palette; }
     // The colour a palette slot is drawn in: the palette's entry, or the one derived from Color().
@@ -66,6 +71,7 @@ private:
     engine::Color _color = engine::Color::White();
     std::string _texture;
     MaterialPalette _palette;
+    float _glow = 0.0f;
 };
 
 }  // namespace engine
