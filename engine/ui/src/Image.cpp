@@ -16,7 +16,7 @@ PEAKRUN_REGISTER_COMPONENT(Image);
 void Image::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
     fields.Field("sprite", _sprite);
-    fields.Field("type", _type);
+    fields.Field("imageType", _type);
     fields.Field("fillAmount", _fillAmount);
     fields.Field("borderLeft", _borderLeft);
     fields.Field("borderRight", _borderRight);
