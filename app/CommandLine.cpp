@@ -1,11 +1,88 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <type_traits>
 
 namespace app {
+namespace {
+
+// How every option that takes a value checks it. The check runs inside CLI11's parse, so a bad value
+// ends the run with one line naming the option and what it expects, and exit code 105 (CLI11's
+// validation error), before anything starts; a value that passes is stored ready to use, so nothing
+// converts text after parsing. New options follow the same pattern: AddNumber for numbers within a
+// range, AddChoice for one word of a fixed set.
+
+// Whole numbers in plain decimal ("12", "-3"); floats in decimal or exponent form, finite only. Text
+// around the number, a second number or a leading '+' is refused.
+template <class T>
+bool ReadNumber(const std::string& text, T& value) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+        return error == std::errc{} && stop == end && std::isfinite(value);
+    } else {
+        auto [stop, error] = std::from_chars(begin, end, value);
+        return error == std::errc{} && stop == end;
+    }
+}
+
+template <class T>
+std::string NumberText(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char buffer[32];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+        return std::string(buffer, error == std::errc{} ? end : buffer);
+    } else {
+        return std::to_string(value);
+    }
+}
+
+template <class T>
+std::string Expectation(T min, T max) {
+    const char* kind = std::is_floating_point_v<T> ? "a number" : "a whole number";
+    return std::string("expected ") + kind + " from " + NumberText(min) + " to " + NumberText(max);
+}
+
+// `--name VALUE` stored in `target` when VALUE is a number of type T in [min, max].
+template <class T, class Target>
+CLI::Option* AddNumber(CLI::App& cli, const std::string& name, Target& target, T min, T max,
+                       const std::string& description) {
+    return cli.add_option(name, description)
+        ->type_name(std::is_floating_point_v<T> ? "NUMBER" : "N")
+        ->each([&target, min, max](const std::string& text) {
+            T value{};
+            if (!ReadNumber(text, value) || value < min || value > max) {
+                throw CLI::ValidationError("'" + text + "': " + Expectation(min, max));
+            }
+            target = value;
+        });
+}
+
+// `--name WORD` stored in `target` (a string, or an optional one) when WORD is one of `choices`.
+template <class Target>
+CLI::Option* AddChoice(CLI::App& cli, const std::string& name, Target& target,
+                       const std::vector<std::string>& choices, const std::string& description) {
+    return cli.add_option(name, description)
+        ->type_name(CLI::detail::join(choices, "|"))
+        ->each([&target, choices](const std::string& text) {
+            for (const std::string& choice : choices) {
+                if (text == choice) {
+                    target = text;
+                    return;
+                }
+            }
+            throw CLI::ValidationError("'" + text + "': expected one of " + CLI::detail::join(choices, ", "));
+        });
+}
+
+}  // namespace
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -17,7 +94,7 @@ std::string DefaultDataDir() {
     return "peakrun-data";
 }
 
-ParseOutcome ParseCommandLine(int argc, char** argv) {
+ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     ParseOutcome outcome;
     LaunchOptions& o = outcome.Options;
     CLI::App cli{"Peak Run: a 3D obstacle-course game.", "peakrun"};
@@ -28,24 +105,36 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--offscreen", offscreen, "Render without a display (for screenshots)");
     cli.add_option("--data-dir", o.DataDir, "Folder for the save and the log (default $XDG_DATA_HOME/peakrun)");
     cli.add_option("--assets", o.AssetsDir, "Content folder (default: the assets beside the game)");
-    cli.add_option("--seed", o.Seed, "Seed of the game's random numbers");
-    auto* frames = cli.add_option("--frames", "Stop after this many frames");
-    auto* seconds = cli.add_option("--seconds", "Stop after this many seconds of play")->check(CLI::NonNegativeNumber);
+    AddNumber<std::uint32_t>(cli, "--seed", o.Seed, 0, std::numeric_limits<std::uint32_t>::max(),
+                             "Seed of the game's random numbers");
+    auto* frames = AddNumber<std::uint64_t>(cli, "--frames", o.Frames, 0, kMaxFrames, "Stop after this many frames");
+    auto* seconds = AddNumber<double>(cli, "--seconds", o.Seconds, 0.0, kMaxSeconds,
+                                      "Stop after this many seconds of play");
     frames->excludes(seconds);
-    cli.add_option("--frame-time", o.FrameTime, "Seconds per frame in headless runs (default 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+    AddNumber<float>(cli, "--frame-time", o.FrameTime, kMinFrameTime, kMaxFrameTime,
+                     "Seconds per frame in headless runs (default 1/60)");
     cli.add_option("--screenshot", o.Screenshot, "Save the last frame as a PNG (window and offscreen modes)");
     cli.add_option("--size", "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
         ->each([&o](const std::string& text) {
-            if (std::sscanf(text.c_str(), "%dx%d", &o.Width, &o.Height) != 2 || o.Width < 64 || o.Height < 64) {
-                throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, at least 64x64");
+            const std::size_t x = text.find('x');
+            int width = 0;
+            int height = 0;
+            if (x == std::string::npos || !ReadNumber(text.substr(0, x), width) ||
+                !ReadNumber(text.substr(x + 1), height) || width < kMinWindowSide || height < kMinWindowSide ||
+                width > kMaxWindowSide || height > kMaxWindowSide) {
+                throw CLI::ValidationError("'" + text + "': expected WIDTHxHEIGHT, from " +
+                                                         std::to_string(kMinWindowSide) + "x" +
+                                                         std::to_string(kMinWindowSide) + " to " +
+                                                         std::to_string(kMaxWindowSide) + "x" +
+                                                         std::to_string(kMaxWindowSide));
             }
+            o.Width = width;
+            o.Height = height;
         });
     std::string platform = "phone";
-    cli.add_option("--platform", platform,
-                   "phone (default: look from the touch field, as on a phone) or desktop (the mouse and the "
-                   "right stick turn the camera)")
-        ->check(CLI::IsMember({"phone", "desktop"}));
+    CLI::Option* platformOption = AddChoice(cli, "--platform", platform, {"phone", "desktop"},
+              "phone (default: look from the touch field, as on a phone) or desktop (the mouse and the "
+              "right stick turn the camera)");
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);
@@ -59,15 +148,11 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                    "(\"ok\"/\"cancel\" per purchase) and \"delaySeconds\"")
         ->check(CLI::ExistingFile);
     cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");
-    auto* level = cli.add_option("--level",
-                                 "Enter level N right after start-up instead of the saved choice "
-                                 "(0: the lobby)")
-                      ->type_name("N")
-                      ->check(CLI::NonNegativeNumber);
-    auto* ads = cli.add_option("--ads",
-                               "Advertising network: none (nothing ever loads) or simulated (house adverts; "
-                               "default in a window, none otherwise)")
-                    ->check(CLI::IsMember({"none", "simulated"}));
+    AddNumber<int>(cli, "--level", o.Level, 0, kMaxLevel,
+                   "Enter level N right after start-up instead of the saved choice (0: the lobby)");
+    AddChoice(cli, "--ads", o.Ads, {"none", "simulated"},
+              "Advertising network: none (nothing ever loads) or simulated (house adverts; "
+              "default in a window, none otherwise)");
     cli.add_option("--ads-script", o.AdsScript,
                    "Outcomes of the simulated adverts, one per line: [interstitial|rewarded] "
                    "finish|close [SECONDS]|fail-show|fail-load|expire (implies --ads simulated)")
@@ -89,6 +174,12 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         outcome.ShouldExit = true;
         outcome.ExitCode = cli.exit(e);
         return outcome;
+    } catch (const CLI::Error& e) {
+        // Anything else CLI11 throws (a conversion of its own) is still a bad command line.
+        std::cerr << "peakrun: " << e.what() << "\n";
+        outcome.ShouldExit = true;
+        outcome.ExitCode = 2;
+        return outcome;
     }
     if (headless && offscreen) {
         std::cerr << "peakrun: --headless and --offscreen exclude each other\n";
@@ -103,28 +194,21 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
         outcome.ExitCode = 2;
         return outcome;
     }
+    o.PlatformGiven = platformOption->count() > 0;
     if (exportPrefs->parsed()) {
         o.Prefs = PrefsCommand::Export;
     } else if (importPrefs->parsed()) {
         o.Prefs = PrefsCommand::Import;
     }
     o.Display = headless ? DisplayMode::Headless : offscreen ? DisplayMode::Offscreen : DisplayMode::Window;
-    if (*frames) {
-        o.Frames = frames->as<std::uint64_t>();
-    }
-    if (*seconds) {
-        o.Seconds = seconds->as<double>();
-    }
-    if (*level) {
-        o.Level = level->as<int>();
-    }
-    if (*ads) {
-        o.Ads = ads->as<std::string>();
-    }
     if (o.DataDir.empty()) {
         o.DataDir = DefaultDataDir();
     }
     return outcome;
+}
+
+ParseOutcome ParseCommandLine(int argc, char** argv) {
+    return ParseCommandLine(argc, const_cast<const char* const*>(argv));
 }
 
 }  // namespace app

@@ -32,6 +32,7 @@ struct LaunchOptions {
     // Level number to enter right after start-up instead of the saved choice (0 is the lobby).
     std::optional<int> Level;
     bool Desktop = false;       // --platform desktop
+    bool PlatformGiven = false; // --platform was on the command line (else a replay takes its recording's)
     // --ads none|simulated; unset: simulated in a window, none in headless and offscreen runs.
     std::optional<std::string> Ads;
     std::string AdsScript;      // outcomes of the simulated adverts, one per line

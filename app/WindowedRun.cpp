@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
 
@@ -26,11 +29,16 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
     double played = 0.0;
     auto last = std::chrono::steady_clock::now();
     while (window.PollEvents()) {
+        engine::Application::SetFocused(window.HasFocus());
+        engine::Application::SetPaused(window.IsInBackground());
         const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window, a breakpoint) must not become one huge step.
         const double real = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
         last = now;
-        const float frameTime = fixedStep ? options.FrameTime : static_cast<float>(real);
+        // Offscreen runs step like headless ones: a recording's own frame times, else the fixed one.
+        const float frameTime =
+            fixedStep ? engine::InputSystem::PlaybackFrameTime(engine::Time::FrameCount() + 1).value_or(options.FrameTime)
+                      : static_cast<float>(real);
         engine::Runtime::Step(frameTime);
         ++frames;
         played += frameTime;

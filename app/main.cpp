@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "WindowedRun.h"
 #include "engine/ads/AdsSdk.h"
+#include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
@@ -32,6 +33,10 @@ constexpr double kSettleSecondsAfterRecording = 2.0;
 // input it plays.
 int RunHeadless(const app::LaunchOptions& options) {
     engine::HeadlessRunner runner(options.FrameTime);
+    if (engine::InputSystem::IsPlaying()) {
+        // A recording steps the frames it was made with (a windowed run's are all different).
+        runner.SetFrameTimeSource([](std::uint64_t frame) { return engine::InputSystem::PlaybackFrameTime(frame); });
+    }
     if (options.Frames) {
         runner.RunFrames(*options.Frames);
     } else if (options.Seconds) {
@@ -143,11 +148,17 @@ int main(int argc, char** argv) {
     if (!options.InputFile.empty() && !engine::InputSystem::StartPlayback(options.InputFile)) {
         return 2;  // the reason is logged with the file and line
     }
-    if (!options.RecordFile.empty() && !engine::InputSystem::StartRecording(options.RecordFile)) {
+    bool desktop = options.Desktop;
+    if (const std::string recorded = engine::InputSystem::PlaybackPlatform();
+        !options.PlatformGiven && (recorded == "desktop" || recorded == "phone")) {
+        desktop = recorded == "desktop";  // the look input reads differently on each
+    }
+    if (!options.RecordFile.empty() &&
+        !engine::InputSystem::StartRecording(options.RecordFile, desktop ? "desktop" : "phone")) {
         return 2;
     }
 
-    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !options.Desktop});
+    game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !desktop});
     game::GameLaunch::AddStateSections();
 
     ConfigureAds(options);
@@ -159,6 +170,9 @@ int main(int argc, char** argv) {
         if (!options.StateOut.empty()) {
             engine::StateReport::WriteTo(options.StateOut);
         }
+        engine::Runtime::Shutdown();
+        engine::InputSystem::StopRecording();
+        engine::PlayerPrefs::Close();
         return 1;
     }
 
@@ -171,6 +185,8 @@ int main(int argc, char** argv) {
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);
 
+    // Quitting first, while every object is alive: the save persists what it still holds in memory.
+    engine::Application::Quit();
     if (!options.StateOut.empty() && !engine::StateReport::WriteTo(options.StateOut)) {
         code = 1;
     }

@@ -7,12 +7,16 @@
 #include <memory>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "Ads/AdsManager.h"
+#include "Infrastructure/GameLaunch.h"
 #include "Infrastructure/States/GameStateMachine.h"
 #include "Infrastructure/States/LoadLevelState.h"
 #include "Logic/LoadLevelData.h"
 #include "Web/AdsPauser.h"
 #include "engine/ads/AdsSdk.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "game/support/GameHarness.h"
 
@@ -115,6 +119,13 @@ TEST_F(AdsInGame, TwoRewardRequestsDeliverOnlyTheSecondOnceWithTrue) {
     Ads()->WatchRewardAdAndGetReward([&](bool ok) { calls.push_back(std::string("second ") + (ok ? "true" : "false")); },
                                      "just watch");
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    game::GameLaunch::AddStateSections();
+    const nlohmann::json play = nlohmann::json::parse(engine::StateReport::Build())["play"];
+    game::GameLaunch::RemoveStateSections();
+    EXPECT_EQ(play["advertShowing"], "rewarded");
+    EXPECT_EQ(play["adsPaused"], true);
+    EXPECT_EQ(play["rewardPending"], true);
+    EXPECT_EQ(play["timeScale"], 0.0);
     RunUntilNoAdvert();
     _game->RunSeconds(5.0);
     EXPECT_EQ(calls, std::vector<std::string>{"second true"});

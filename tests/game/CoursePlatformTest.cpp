@@ -18,6 +18,7 @@
 #include "Infrastructure/Services/AllServices.h"
 #include "Logic/FlyingPlatform.h"
 #include "Services/BoostService/IBoostService.h"
+#include "UI/BoostPanel.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -200,7 +201,13 @@ TEST_F(CoursePlatforms, JumpBoostPadOffersTheBoostOnceAndTheOldPadDoesNothing) {
     game::IBoostService* boost = game::AllServices::Container().Single<game::IBoostService>();
     ASSERT_NE(boost, nullptr);
     int offers = 0;
-    boost->JumpBoostWant().Add([&] { ++offers; });
+    // The offer stops the game; the player turns it down at once so the hero can go on.
+    boost->JumpBoostWant().Add([&] {
+        ++offers;
+        if (auto* panel = engine::Object::FindObjectOfType<game::BoostPanel>()) {
+            panel->OnNo();
+        }
+    });
 
     StandAt({3.0f, 0.0f, -3.0f});
     EXPECT_EQ(offers, 0);

@@ -14,6 +14,9 @@
 #include "UI/LobbyButton.h"
 #include "UI/LobbyLevelsChooser.h"
 #include "UI/LobbyPanel.h"
+#include "UI/NotificationPanel.h"
+#include "Logic/GameInformation.h"
+#include "Logic/Timer.h"
 #include "UI/SkinPanel.h"
 #include "Web/PlayerData.h"
 #include "engine/core/Time.h"
@@ -292,6 +295,57 @@ TEST(LobbyShopScenario, ASavedSkinOutsideTheShopIsLoggedAndTheFirstSkinIsUsed) {
     EXPECT_TRUE(lobby.Game.LogContainsError("the saved skin 40 is not one of the 12 skins; skin 0 is used"));
     EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 0);
     EXPECT_TRUE(lobby.Object("skin-0-border")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LobbyShopScenario, ATimeSkinResumesFromTheSavedTimeLeftAndSavesWhatIsLeftAtASceneChange) {
+    LobbyShop lobby;
+    ASSERT_TRUE(lobby.Start(SaveWithInts(
+        "{\"keys\":[\"TimeSkinPanelSecondsLeftKey9MinutesKey\",\"TimeSkinPanelSecondsLeftKey9SecondsKey\"],"
+        "\"values\":[0,30]}")));
+    lobby.Game.RunSeconds(5.5);
+    game::Timer* timer = lobby.Object("TimeSkinTimer")->GetComponent<game::Timer>();
+    const int left = static_cast<int>(timer->CurrentTimeInSeconds());
+    EXPECT_GT(left, 20);
+    EXPECT_LT(left, 30);  // it went on from the saved 30 s, not from ten minutes
+    // A scene change saves the whole seconds left.
+    ASSERT_TRUE(lobby.LevelButton(1)->GetButton()->Press());
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return lobby.Game.ActiveBuildIndex() == 2; }));
+    EXPECT_EQ(lobby.Game.SaveInt("TimeSkinPanelSecondsLeftKey9MinutesKey"), 0);
+    EXPECT_EQ(lobby.Game.SaveInt("TimeSkinPanelSecondsLeftKey9SecondsKey"), left);
+    EXPECT_TRUE(lobby.Game.LogContains("_timer.GetCurrentTime() "));
+    EXPECT_FALSE(game::SaveLoadSystem::IsSkinPurchased(9));
+}
+
+TEST(LobbyShopScenario, TheTimeSkinOfAFreshSaveCountsDownTenMinutesAndEndsOwnedButNotSelected) {
+    LobbyShop lobby;
+    ASSERT_TRUE(lobby.Start());
+    lobby.Game.RunSeconds(2.2);
+    EXPECT_EQ(lobby.Text("skin-9-price"), "0958");
+    lobby.Game.RunSeconds(600.0);
+    EXPECT_TRUE(game::SaveLoadSystem::IsSkinPurchased(9));
+    EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 0);
+    EXPECT_FALSE(lobby.Object("skin-9-down")->ActiveSelf());
+    // The free-skin button and the reminder go with it.
+    EXPECT_FALSE(lobby.Object("FreeSkinButton")->ActiveSelf());
+    EXPECT_FALSE(lobby.Object("FreeSkinNotification")->ActiveSelf());
+}
+
+TEST(LobbyShopScenario, TheReminderComesTenSecondsIntoTheSceneThenEveryForty) {
+    LobbyShop lobby;
+    ASSERT_TRUE(lobby.Start());
+    auto* reminder = lobby.Object("FreeSkinNotification")->GetComponent<game::NotificationPanel>();
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 1; }, 60 * 15));
+    const float first = game::GameInformation::LastNotificationTime;
+    EXPECT_GE(engine::Time::TimeSinceLevelLoad(), 10.0f);
+    EXPECT_LT(engine::Time::TimeSinceLevelLoad(), 10.2f);
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 2; }, 60 * 45));
+    EXPECT_NEAR(game::GameInformation::LastNotificationTime - first, 40.0f, 0.05f);
+    EXPECT_EQ(lobby.Text("lobby-notification-text").rfind("FOR FREE VIA: ", 0), 0u);
 }
 
 }  // namespace

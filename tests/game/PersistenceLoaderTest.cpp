@@ -235,13 +235,16 @@ TEST_F(LoaderTest, TimedSaveSpacingFollowsTheConfiguredInterval) {
 
 TEST_F(LoaderTest, ADestroyedLoaderIsNoLongerTheStoresSaver) {
     Loader->Initialize();
+    SaveLoadSystem::SavePlayerNickname("Kit");  // waits for an integer write, or the loader's end
     engine::Object::Destroy(&Loader->GetGameObject());
     engine::Runtime::Step(1.0f / 64.0f);
     ASSERT_NE(SaveLoadSystem::Data(), nullptr);
     EXPECT_EQ(SaveLoadSystem::Data()->Saver(), nullptr);
+    const std::string persistedAtDestroy = StoredText();
+    EXPECT_EQ(persistedAtDestroy, DataExtensions::ToJson(*SaveLoadSystem::Data()));
     SaveLoadSystem::AddGems(1);  // would have reached a deleted loader
     EXPECT_EQ(SaveLoadSystem::GemsCount(), 1);
-    EXPECT_EQ(StoredText(), "<none>");
+    EXPECT_EQ(StoredText(), persistedAtDestroy);
 }
 
 TEST_F(LoaderTest, LoaderIsRegisteredByNameWithItsConfiguredField) {
@@ -300,10 +303,10 @@ TEST_F(FileStoreLoaderTest, ASecondLoadOfTheSameUnreadableTextKeepsTheFirstBacku
     Loader->Initialize();
     Loader->Load();
     const auto backups = Dir.FilesStartingWith("PlayerProgressLoader-backup-");
-    ASSERT_EQ(backups.size(), 2u);
+    ASSERT_EQ(backups.size(), 1u) << "an identical copy is not written twice";
     EXPECT_EQ(ReadFile(backups[0]), kMismatchedLists);
-    EXPECT_EQ(ReadFile(backups[1]), kMismatchedLists);
     EXPECT_EQ(SaveLoadedCount, 2);
+    EXPECT_TRUE(Log.ContainsError(backups[0].string())) << "the second load names the copy it already has";
 }
 
 TEST_F(LoaderTest, UnreadableStoreInAnInMemoryStoreIsKeptUnderABackupKey) {

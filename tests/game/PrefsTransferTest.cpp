@@ -2,14 +2,17 @@
 // store's part of the state report.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -103,7 +106,6 @@ TEST_F(PrefsTransferTest, ExportThenImportRestoresEveryKeyWithItsType) {
     const Snapshot original = TakeSnapshot();
     std::string error;
     ASSERT_TRUE(ExportPrefs(File("save.json"), error)) << error;
-    EXPECT_FALSE(std::filesystem::exists(File("save.json.tmp")));
 
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetInt("left over", 3);
@@ -174,6 +176,20 @@ TEST_F(PrefsTransferTest, AMalformedFileChangesNothingAndSaysFileAndReason) {
         {"word as float", R"({"version":1,"prefs":{"a":{"type":"float","value":"half"}}})", "float range"},
         {"number as string", R"({"version":1,"prefs":{"a":{"type":"string","value":5}}})",
          "expected a string"},
+        // Well-formed files holding a save the game itself could not read.
+        {"save store the game cannot read",
+         R"({"version":1,"prefs":{"PlayerProgressLoader":{"type":"string","value":"{bad"}}})",
+         "the game cannot read this save store"},
+        {"save store stored as a number",
+         R"({"version":1,"prefs":{"PlayerProgressLoader":{"type":"int","value":3}}})", "must be text"},
+        {"save store with lists of different length",
+         R"({"version":1,"prefs":{"PlayerProgressLoader":{"type":"string","value":)"
+         R"("{\"IntDictionary\":{\"keys\":[\"a\",\"b\"],\"values\":[1]}}"}}})",
+         "there are 2 keys and 1 values"},
+        {"unreadable progress record",
+         R"({"version":1,"prefs":{"PlayerProgressLoader":{"type":"string","value":)"
+         R"("{\"StringDictionary\":{\"keys\":[\"Progress\"],\"values\":[\"{1e400\"]}}"}}})",
+         "cannot read its progress record"},
         // Valid entries before the bad one are not written either.
         {"bad entry last",
          R"({"version":1,"prefs":{"a":{"type":"int","value":1},"z":{"type":"int","value":"x"}}})",
@@ -196,6 +212,75 @@ TEST_F(PrefsTransferTest, AMalformedFileChangesNothingAndSaysFileAndReason) {
         EXPECT_NE(error.find("nothing was changed"), std::string::npos) << error;
         EXPECT_TRUE(Log.ContainsError(error));
         ExpectSameStore(before, TakeSnapshot());
+    }
+}
+
+TEST_F(PrefsTransferTest, ImportKeepsACopyOfTheReplacedSaveThatImportsBack) {
+    FillTypicalStore();
+    const Snapshot original = TakeSnapshot();
+    WriteText(File("prepared.json"), R"({"version":1,"prefs":{"Music":{"type":"float","value":1}}})");
+    std::string error;
+    ASSERT_TRUE(ImportPrefs(File("prepared.json"), error)) << error;
+    const auto copies = Dir.FilesStartingWith("prefs-before-import-backup-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(Log.Contains(copies[0].string()));
+
+    ASSERT_TRUE(ImportPrefs(copies[0].string(), error)) << error;
+    ExpectSameStore(original, TakeSnapshot());
+    EXPECT_EQ(Dir.FilesStartingWith("prefs-before-import-backup-").size(), 2u) << "the prepared save went aside too";
+
+    // Importing the same file again: the save it replaces has a copy already.
+    ASSERT_TRUE(ImportPrefs(copies[0].string(), error)) << error;
+    EXPECT_EQ(Dir.FilesStartingWith("prefs-before-import-backup-").size(), 2u);
+}
+
+TEST_F(PrefsTransferTest, ExportRefusesTheStoreAndWritesThroughLinksAndIntoPipes) {
+    namespace fs = std::filesystem;
+    PlayerPrefs::SetInt("coins", 4);
+    std::string error;
+    const std::string store = PlayerPrefs::Path();
+    fs::create_symlink(store, File("link-to-store"));
+    fs::create_directory(File("folder"));
+    for (const std::string& target : {store, store + "-wal", File("link-to-store"), File("folder")}) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(ExportPrefs(target, error));
+        EXPECT_EQ(error.rfind(target + ": ", 0), 0u) << error;
+    }
+    EXPECT_TRUE(fs::is_directory(File("folder")));
+    // The store is still the database it was, and saves.
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(Dir.String()));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    const Snapshot saved = TakeSnapshot();
+
+    // A link is written through: it stays a link, its target gets the save.
+    WriteText(File("real.json"), "old");
+    fs::create_symlink("real.json", File("link.json"));
+    ASSERT_TRUE(ExportPrefs(File("link.json"), error)) << error;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(File("link.json"))));
+    ASSERT_TRUE(ImportPrefs(File("real.json"), error)) << error;
+    ExpectSameStore(saved, TakeSnapshot());
+
+    // A pipe is written in place, not replaced by a file.
+    ASSERT_EQ(mkfifo(File("pipe").c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] {
+        std::ifstream in(File("pipe"), std::ios::binary);
+        piped.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    const bool exported = ExportPrefs(File("pipe"), error);
+    reader.join();
+    ASSERT_TRUE(exported) << error;
+    EXPECT_TRUE(fs::is_fifo(File("pipe")));
+    EXPECT_NE(piped.find("\"coins\""), std::string::npos) << piped;
+
+    // No temporary file is left beside a replaced one, and a neighbour named like one is untouched.
+    WriteText(File("save.json.tmp"), "mine");
+    ASSERT_TRUE(ExportPrefs(File("save.json"), error)) << error;
+    EXPECT_EQ(ReadText(File("save.json.tmp")), "mine");
+    for (const auto& entry : fs::directory_iterator(Dir.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -15,6 +16,11 @@ void HeadlessRunner::SetFrameTimes(std::vector<float> times) {
 }
 
 float HeadlessRunner::NextFrameTime() {
+    if (_frameTimeSource) {
+        if (std::optional<float> recorded = _frameTimeSource(Time::FrameCount() + 1)) {
+            return *recorded;
+        }
+    }
     if (_frameTimes.empty()) {
         return _frameTime;
     }

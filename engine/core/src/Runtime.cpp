@@ -6,6 +6,7 @@
 #include "Lifecycle.h"
 #include "RoutineScheduler.h"
 #include "TimeState.h"
+#include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineSystem.h"
@@ -125,6 +126,7 @@ void Runtime::Step(float unscaledDeltaTime) {
 
 void Runtime::Shutdown() {
     RuntimeState& state = State();
+    Application::Reset();
     ForEachSystem([](EngineSystem& s) { s.Shutdown(); });
     SceneManager::UnloadAll();
     RoutineScheduler::Reset();

@@ -298,6 +298,10 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
         return refuse(DescribeSyntaxError(json, sourceName, e));
     } catch (const Refusal& refusal) {
         return refuse(std::string(sourceName) + ": " + refusal.Message);
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e400") is out_of_range, a value of the
+        // wrong kind a type_error. Every one of them is a malformed file, never the end of the game.
+        return refuse(std::string(sourceName) + ": " + e.what());
     }
 
     std::unique_ptr<InputActionAsset> asset(new InputActionAsset());

@@ -6,7 +6,7 @@
 namespace engine {
 
 void InputEngineSystem::BeginFrame() {
-    InputSystem::BeginFrame(Time::FrameCount(), Time::UnscaledTime());
+    InputSystem::BeginFrame(Time::FrameCount(), Time::UnscaledTime(), Time::UnscaledDeltaTime());
 }
 
 void InputEngineSystem::Shutdown() {

@@ -9,7 +9,7 @@ InputRecorder::~InputRecorder() {
     Close();
 }
 
-bool InputRecorder::Open(const std::string& path) {
+bool InputRecorder::Open(const std::string& path, const std::string& platform) {
     Close();
     _file = std::fopen(path.c_str(), "wb");
     if (_file == nullptr) {
@@ -18,7 +18,11 @@ bool InputRecorder::Open(const std::string& path) {
     }
     _path = path;
     _failed = false;
-    const std::string header = std::string(InputRecording::Header) + "\n";
+    _wroteTime = false;
+    std::string header = std::string(InputRecording::Header) + "\n";
+    if (!platform.empty()) {
+        header += InputRecording::FormatPlatform(platform) + "\n";
+    }
     std::fwrite(header.data(), 1, header.size(), _file);
     Flush();
     return true;
@@ -30,6 +34,17 @@ void InputRecorder::Write(const InputEvent& event) {
     }
     const std::string line = InputRecording::FormatLine(event) + "\n";
     std::fwrite(line.data(), 1, line.size(), _file);
+}
+
+bool InputRecorder::WriteFrameTime(std::uint64_t frame, float seconds) {
+    if (_file == nullptr || (_wroteTime && seconds == _lastTime)) {
+        return false;
+    }
+    _wroteTime = true;
+    _lastTime = seconds;
+    const std::string line = InputRecording::FormatFrameTime({frame, seconds}) + "\n";
+    std::fwrite(line.data(), 1, line.size(), _file);
+    return true;
 }
 
 void InputRecorder::Flush() {

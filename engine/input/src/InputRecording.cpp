@@ -1,8 +1,10 @@
 #include "engine/input/InputRecording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "ControlTable.h"
@@ -49,6 +51,10 @@ std::string ParseEvent(std::string_view line, InputEvent& event) {
     }
     if (!ParseNumber(fields[0], event.Frame)) {
         return "frame '" + std::string(fields[0]) + "' is not a whole number of zero or more";
+    }
+    if (event.Frame > InputRecording::MaxFrame) {
+        return "frame " + std::string(fields[0]) + " is later than any recording reaches (" +
+               std::to_string(InputRecording::MaxFrame) + ")";
     }
     const std::optional<InputDeviceKind> device = ParseRecordingName(fields[1]);
     if (!device) {
@@ -122,6 +128,9 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
     InputRecording recording;
     std::size_t lineNumber = 0;
     bool sawHeader = false;
+    bool version2 = false;
+    bool sawContent = false;
+    std::uint64_t lastFrame = 0;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
@@ -131,23 +140,59 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             line.remove_suffix(1);
         }
         if (!sawHeader) {
-            if (line != Header) {
+            if (line != Header && line != HeaderVersion1) {
                 return refuse(lineNumber, "the first line must be '" + std::string(Header) + "'");
             }
+            version2 = line == Header;
             sawHeader = true;
             continue;
         }
-        if (SplitFields(line).empty() || line.find_first_not_of(" \t") == line.find('#')) {
+        const std::vector<std::string_view> fields = SplitFields(line);
+        if (fields.empty() || line.find_first_not_of(" \t") == line.find('#')) {
             continue;  // blank or comment
+        }
+        if (version2 && fields[0] == "platform") {
+            if (sawContent || !recording.Platform.empty()) {
+                return refuse(lineNumber, "the platform line comes once, before every other line");
+            }
+            if (fields.size() != 2) {
+                return refuse(lineNumber, "expected 'platform <name>'");
+            }
+            recording.Platform = std::string(fields[1]);
+            continue;
+        }
+        sawContent = true;
+        if (version2 && fields.size() >= 2 && fields[1] == "time") {
+            FrameTime time;
+            if (fields.size() != 3) {
+                return refuse(lineNumber, "expected '<frame> time <seconds>'");
+            }
+            if (!ParseNumber(fields[0], time.Frame) || time.Frame > MaxFrame) {
+                return refuse(lineNumber, "frame '" + std::string(fields[0]) + "' is not a whole number from 0 to " +
+                                              std::to_string(MaxFrame));
+            }
+            if (!ParseNumber(fields[2], time.Seconds) || !std::isfinite(time.Seconds) || time.Seconds <= 0.0f ||
+                time.Seconds > MaxFrameTime) {
+                return refuse(lineNumber, "frame time '" + std::string(fields[2]) +
+                                              "' is not a number of seconds above 0 and at most 1");
+            }
+            if (time.Frame < lastFrame || (!recording.FrameTimes.empty() && time.Frame == recording.FrameTimes.back().Frame)) {
+                return refuse(lineNumber, "frame " + std::to_string(time.Frame) + " comes after frame " +
+                                              std::to_string(lastFrame));
+            }
+            lastFrame = time.Frame;
+            recording.FrameTimes.push_back(time);
+            continue;
         }
         InputEvent event;
         if (std::string reason = ParseEvent(line, event); !reason.empty()) {
             return refuse(lineNumber, reason);
         }
-        if (!recording.Events.empty() && event.Frame < recording.Events.back().Frame) {
+        if (event.Frame < lastFrame) {
             return refuse(lineNumber, "frame " + std::to_string(event.Frame) + " comes after frame " +
-                                          std::to_string(recording.Events.back().Frame));
+                                          std::to_string(lastFrame));
         }
+        lastFrame = event.Frame;
         recording.Events.push_back(std::move(event));
     }
     if (!sawHeader) {
@@ -197,11 +242,45 @@ std::string InputRecording::FormatLine(const InputEvent& event) {
     return line;
 }
 
+std::string InputRecording::FormatFrameTime(const FrameTime& time) {
+    std::string line = std::to_string(time.Frame);
+    line += " time ";
+    AppendNumber(line, time.Seconds);
+    return line;
+}
+
+std::string InputRecording::FormatPlatform(std::string_view platform) {
+    return "platform " + std::string(platform);
+}
+
+std::optional<float> InputRecording::FrameTimeAt(std::uint64_t frame) const {
+    auto after = std::upper_bound(FrameTimes.begin(), FrameTimes.end(), frame,
+                                  [](std::uint64_t f, const FrameTime& time) { return f < time.Frame; });
+    if (after == FrameTimes.begin()) {
+        return std::nullopt;
+    }
+    return std::prev(after)->Seconds;
+}
+
 std::string InputRecording::ToText() const {
     std::string text(Header);
     text += '\n';
+    if (!Platform.empty()) {
+        text += FormatPlatform(Platform);
+        text += '\n';
+    }
+    // A frame's time comes before its events, as the recorder writes them.
+    std::size_t nextTime = 0;
     for (const InputEvent& event : Events) {
+        while (nextTime < FrameTimes.size() && FrameTimes[nextTime].Frame <= event.Frame) {
+            text += FormatFrameTime(FrameTimes[nextTime++]);
+            text += '\n';
+        }
         text += FormatLine(event);
+        text += '\n';
+    }
+    for (; nextTime < FrameTimes.size(); ++nextTime) {
+        text += FormatFrameTime(FrameTimes[nextTime]);
         text += '\n';
     }
     return text;

@@ -352,7 +352,7 @@ void InputSystem::Queue(InputEvent event) {
     detail::State().liveQueue.push_back(std::move(event));
 }
 
-void InputSystem::BeginFrame(std::uint64_t frame, double unscaledTime) {
+void InputSystem::BeginFrame(std::uint64_t frame, double unscaledTime, std::optional<float> frameTime) {
     InputState& state = detail::State();
     state.frame = frame;
     state.time = unscaledTime;
@@ -384,10 +384,11 @@ void InputSystem::BeginFrame(std::uint64_t frame, double unscaledTime) {
         }
     }
     if (state.recorder) {
+        const bool wroteTime = frameTime && state.recorder->WriteFrameTime(frame, *frameTime);
         for (const InputEvent& event : fresh) {
             state.recorder->Write(event);
         }
-        if (!fresh.empty()) {
+        if (wroteTime || !fresh.empty()) {
             state.recorder->Flush();
         }
     }
@@ -445,9 +446,19 @@ bool InputSystem::IsPlaybackFinished() {
     return state.playback && state.playbackCursor >= state.playback->Events.size();
 }
 
-bool InputSystem::StartRecording(const std::string& path) {
+std::optional<float> InputSystem::PlaybackFrameTime(std::uint64_t frame) {
+    const InputState& state = detail::State();
+    return state.playback ? state.playback->FrameTimeAt(frame) : std::nullopt;
+}
+
+std::string InputSystem::PlaybackPlatform() {
+    const InputState& state = detail::State();
+    return state.playback ? state.playback->Platform : std::string();
+}
+
+bool InputSystem::StartRecording(const std::string& path, const std::string& platform) {
     auto recorder = std::make_unique<InputRecorder>();
-    if (!recorder->Open(path)) {
+    if (!recorder->Open(path, platform)) {
         return false;
     }
     detail::State().recorder = std::move(recorder);

@@ -10,7 +10,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -178,9 +181,54 @@ int PrepareStore(Store& store) {
     return SQLITE_OK;
 }
 
+// PRAGMA quick_check, before anything writes to the file: a plain open does not notice a file that
+// was cut short or overwritten (lookups by key then miss rows a table scan still sees). Returns
+// SQLITE_OK with `damage` empty for a sound file, SQLITE_OK with `damage` saying what is wrong for a
+// damaged one, or the error (a lock, say) that kept the check from running.
+int CheckFile(sqlite3* db, std::string& damage) {
+    sqlite3_stmt* check = nullptr;
+    int rc = Prepare(db, "PRAGMA quick_check(1)", &check);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(check, 0);
+            const std::string verdict = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            if (verdict != "ok") {
+                damage = "the integrity check reports: " + verdict;
+            }
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(check);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        damage = Reason(db, rc);
+        return SQLITE_OK;
+    }
+    if (rc == SQLITE_OK && damage.empty()) {
+        // A file cut inside its last page still passes the check, with the end of that page read as
+        // zeros: values there come back changed. SQLite only ever writes whole pages.
+        std::error_code ec;
+        const char* file = sqlite3_db_filename(db, "main");
+        const std::uintmax_t size = file != nullptr ? std::filesystem::file_size(file, ec) : 0;
+        sqlite3_stmt* pageSize = nullptr;
+        std::uintmax_t page = 0;
+        if (!ec && Prepare(db, "PRAGMA page_size", &pageSize) == SQLITE_OK && sqlite3_step(pageSize) == SQLITE_ROW) {
+            page = static_cast<std::uintmax_t>(sqlite3_column_int64(pageSize, 0));
+        }
+        sqlite3_finalize(pageSize);
+        if (page > 0 && size % page != 0) {
+            damage = "the file ends inside a page (" + std::to_string(size) + " bytes, pages of " +
+                     std::to_string(page) + "): it was cut short";
+        }
+    }
+    return rc;
+}
+
 // Settings that make a file on disk fit to hold progress. Returns the first failing result code and
-// leaves the reason for the log line in `reason`.
-int ConfigureFile(Store& store, std::string& reason) {
+// leaves the reason for the log line in `reason`; a damaged file returns SQLITE_CORRUPT with what is
+// wrong in `damage`, untouched.
+int ConfigureFile(Store& store, std::string& reason, std::string& damage) {
     sqlite3* db = store.Db;
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // The file sits in a user-writable directory: never let its schema run anything or be rewritten.
@@ -190,6 +238,16 @@ int ConfigureFile(Store& store, std::string& reason) {
     if (sqlite3_db_readonly(db, "main") == 1) {
         reason = "the file is read-only";
         return SQLITE_READONLY;
+    }
+
+    int checked = CheckFile(db, damage);
+    if (checked != SQLITE_OK) {
+        reason = Reason(db, checked);
+        return checked;
+    }
+    if (!damage.empty()) {
+        reason = damage;
+        return SQLITE_CORRUPT;
     }
 
     // The first statement that reads the header: a corrupt file or a lock shows up here.
@@ -269,24 +327,27 @@ Store* Ready() {
     return &store;
 }
 
+int StepUpsert(Store& store, const std::string& key, int kind, auto bindValue) {
+    StatementUse use(store.Upsert);
+    int rc = BindText(store.Upsert, 1, key);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_bind_int(store.Upsert, 2, kind);
+    }
+    if (rc == SQLITE_OK) {
+        rc = bindValue(store.Upsert, 3);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(store.Upsert);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 void Write(const std::string& key, int kind, auto bindValue) {
     Store* store = Ready();
     if (store == nullptr) {
         return;
     }
-    sqlite3_stmt* statement = store->Upsert;
-    StatementUse use(statement);
-    int rc = BindText(statement, 1, key);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_bind_int(statement, 2, kind);
-    }
-    if (rc == SQLITE_OK) {
-        rc = bindValue(statement, 3);
-    }
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
-    }
-    if (rc != SQLITE_DONE) {
+    if (int rc = StepUpsert(*store, key, kind, bindValue); rc != SQLITE_OK) {
         LogWriteError(*store, "save key " + Quoted(key), rc);
     }
 }
@@ -343,6 +404,204 @@ std::optional<PrefValue> ReadRow(const Store& store, const std::string& key, sql
     return value;
 }
 
+
+std::optional<std::string>& PendingNotice() {
+    static std::optional<std::string> notice;
+    return notice;
+}
+
+// One row as SQLite holds it, whatever its kind says, so a damaged store's rows move over unchanged.
+struct RawRow {
+    std::string Key;
+    int Kind = 0;
+    int Storage = SQLITE_NULL;
+    sqlite3_int64 Int = 0;
+    double Real = 0.0;
+    std::string Bytes;
+};
+
+// Every row a full table scan still reaches, in the table's order (so of two rows under one key the
+// later, newer one wins when they are written again). Stops quietly at the first damaged page. Reads
+// through a read-only connection of its own: with writable_schema on (for reading only), SQLite
+// reads a file shorter than its header says instead of refusing it whole.
+std::vector<RawRow> ScanRows(const std::string& path) {
+    std::vector<RawRow> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return rows;
+    }
+    Exec(db, "PRAGMA writable_schema=ON");
+    sqlite3_stmt* scan = nullptr;
+    if (Prepare(db, "SELECT key, kind, value FROM prefs NOT INDEXED", &scan) == SQLITE_OK) {
+        while (sqlite3_step(scan) == SQLITE_ROW) {
+            // A row no write of ours can make (no key, an unknown kind) is debris of the damage.
+            const int kind = sqlite3_column_int(scan, 1);
+            if (sqlite3_column_type(scan, 0) != SQLITE_TEXT || sqlite3_column_type(scan, 1) != SQLITE_INTEGER ||
+                kind < kStoredInt || kind > kStoredString) {
+                continue;
+            }
+            RawRow row;
+            if (const unsigned char* key = sqlite3_column_text(scan, 0)) {
+                row.Key.assign(reinterpret_cast<const char*>(key), static_cast<std::size_t>(sqlite3_column_bytes(scan, 0)));
+            }
+            row.Kind = sqlite3_column_int(scan, 1);
+            row.Storage = sqlite3_column_type(scan, 2);
+            if (row.Storage == SQLITE_INTEGER) {
+                row.Int = sqlite3_column_int64(scan, 2);
+            } else if (row.Storage == SQLITE_FLOAT) {
+                row.Real = sqlite3_column_double(scan, 2);
+            } else if (row.Storage == SQLITE_TEXT || row.Storage == SQLITE_BLOB) {
+                const void* bytes = row.Storage == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(scan, 2))
+                                                               : sqlite3_column_blob(scan, 2);
+                if (bytes != nullptr) {
+                    row.Bytes.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(scan, 2)));
+                }
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    sqlite3_finalize(scan);
+    sqlite3_close_v2(db);
+    return rows;
+}
+
+int BindRawValue(sqlite3_stmt* statement, int index, const RawRow& row) {
+    switch (row.Storage) {
+        case SQLITE_INTEGER:
+            return sqlite3_bind_int64(statement, index, row.Int);
+        case SQLITE_FLOAT:
+            return sqlite3_bind_double(statement, index, row.Real);
+        case SQLITE_TEXT:
+            return BindText(statement, index, row.Bytes);
+        case SQLITE_BLOB:
+            return sqlite3_bind_blob64(statement, index, row.Bytes.data(), row.Bytes.size(), SQLITE_STATIC);
+        default:
+            return sqlite3_bind_null(statement, index);
+    }
+}
+
+// Runs `writes` inside one transaction on the store: all of it is kept, or, when any write fails, none.
+template <class Writes>
+bool InOneTransaction(Store& store, const std::string& what, Writes writes) {
+    int rc = Exec(store.Db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        rc = writes();
+    }
+    if (rc == SQLITE_OK) {
+        rc = Exec(store.Db, "COMMIT");
+    }
+    if (rc != SQLITE_OK) {
+        LogWriteError(store, what, rc);
+        Exec(store.Db, "ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+std::string DamagedName(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path dir = file.parent_path();
+    const std::string stem = file.stem().string() + "-damaged-" + stamp;
+    std::filesystem::path aside = dir / (stem + file.extension().string());
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+        aside = dir / (stem + "-" + std::to_string(n) + file.extension().string());
+    }
+    return aside.string();
+}
+
+// The rows of a damaged file, read from a scratch copy cut back to whole pages: SQLite reads a page
+// that the cut ended inside as zeros past the end, which would bring its values back changed.
+std::vector<RawRow> SalvageRows(const std::string& damagedFile) {
+    namespace fs = std::filesystem;
+    std::ifstream in(damagedFile, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() >= 100) {
+        const auto byteAt = [&bytes](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+        const unsigned field = byteAt(16) << 8 | byteAt(17);
+        const std::size_t page = field == 1 ? 65536 : field;
+        if (page >= 512 && (page & (page - 1)) == 0) {
+            bytes.resize(bytes.size() - bytes.size() % page);
+        }
+    }
+    const std::string scratch = damagedFile + ".salvage";
+    std::error_code ec;
+    {
+        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (fs::exists(damagedFile + "-wal", ec)) {
+        fs::copy_file(damagedFile + "-wal", scratch + "-wal", fs::copy_options::overwrite_existing, ec);
+    }
+    std::vector<RawRow> rows = ScanRows(scratch);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(scratch + suffix, ec);
+    }
+    return rows;
+}
+
+// The file failed its check: move the file (and its write-ahead log) aside under a dated name, read
+// what can still be read from the copy, and start a fresh store at the same place holding those rows.
+// Nothing is written into the damaged file. Returns false, with `reason` set, when the file cannot be
+// moved or the fresh one cannot be made; the caller then runs in memory.
+bool RecoverDamagedFile(Store& store, const std::string& path, const std::string& damage, std::string& reason) {
+    store.Release();
+
+    namespace fs = std::filesystem;
+    const std::string aside = DamagedName(path);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        reason = damage + ", and it cannot be moved aside to " + aside + " (" + ec.message() + ")";
+        return false;
+    }
+    // The log may hold the newest rows, so it goes with the file; the shared-memory index is rebuilt
+    // from them by whoever opens the copy, and an empty log holds nothing.
+    std::error_code ignored;
+    if (fs::exists(path + "-wal", ignored) && fs::file_size(path + "-wal", ignored) > 0) {
+        fs::rename(path + "-wal", aside + "-wal", ignored);
+    }
+    fs::remove(path + "-wal", ignored);
+    fs::remove(path + "-shm", ignored);
+    const std::vector<RawRow> rows = SalvageRows(aside);
+
+    store.Path = path;
+    int rc = sqlite3_open_v2(path.c_str(), &store.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    std::string freshDamage;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(store.Db, 1);
+        rc = ConfigureFile(store, reason, freshDamage);
+    } else {
+        reason = Reason(store.Db, rc);
+    }
+    if (rc != SQLITE_OK) {
+        reason = damage + "; it was moved aside to " + aside + ", but a fresh store cannot be made: " + reason;
+        return false;
+    }
+    const bool carried = InOneTransaction(store, "carry the readable values into the fresh store", [&] {
+        for (const RawRow& row : rows) {
+            int step = StepUpsert(store, row.Key, row.Kind,
+                                  [&row](sqlite3_stmt* s, int i) { return BindRawValue(s, i, row); });
+            if (step != SQLITE_OK) {
+                return step;
+            }
+        }
+        return SQLITE_OK;
+    });
+    Debug::LogError("prefs: " + path + " was damaged (" + damage + "); the file is kept as " + aside + " and " +
+                    (carried ? std::to_string(rows.size()) : std::string("none of the")) +
+                    " readable values were carried into a fresh store, which saves as usual");
+    PendingNotice() = "Your save file was damaged. A copy was kept as " + aside + ", and " +
+                      (carried ? "everything that could still be read" : "nothing that could be read") +
+                      " was restored.";
+    return true;
+}
 }  // namespace
 
 bool PlayerPrefs::Open(const std::string& dataDir) {
@@ -371,7 +630,11 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
             reason = Reason(store.Db, rc);
         } else {
             sqlite3_extended_result_codes(store.Db, 1);
-            ConfigureFile(store, reason);
+            std::string damage;
+            ConfigureFile(store, reason, damage);
+            if (!damage.empty() && RecoverDamagedFile(store, path, damage, reason)) {
+                reason.clear();
+            }
         }
     }
     if (!reason.empty()) {
@@ -515,6 +778,63 @@ std::optional<PrefValue> PlayerPrefs::TryGet(const std::string& key) {
                         Reason(store->Db, rc));
     }
     return std::nullopt;
+}
+
+bool PlayerPrefs::ReplaceAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
+    Store* store = Ready();
+    if (store == nullptr) {
+        return false;
+    }
+    return InOneTransaction(*store, "replace the whole store", [&] {
+        int rc = SQLITE_OK;
+        {
+            StatementUse use(store->DeleteAll);
+            if (int step = sqlite3_step(store->DeleteAll); step != SQLITE_DONE) {
+                rc = step;
+            }
+        }
+        for (const auto& [key, value] : values) {
+            if (rc != SQLITE_OK) {
+                break;
+            }
+            switch (value.Type) {
+                case PrefValue::Kind::Int:
+                    rc = StepUpsert(*store, key, kStoredInt,
+                                    [&value](sqlite3_stmt* s, int i) { return sqlite3_bind_int(s, i, value.Int); });
+                    break;
+                case PrefValue::Kind::Float:
+                    rc = StepUpsert(*store, key, kStoredFloat,
+                                    [&value](sqlite3_stmt* s, int i) { return sqlite3_bind_double(s, i, value.Float); });
+                    break;
+                case PrefValue::Kind::String:
+                    rc = StepUpsert(*store, key, kStoredString,
+                                    [&value](sqlite3_stmt* s, int i) { return BindText(s, i, value.String); });
+                    break;
+            }
+        }
+        return rc;
+    });
+}
+
+std::optional<std::string> PlayerPrefs::RawValueText(const std::string& key) {
+    Store* store = Ready();
+    if (store == nullptr) {
+        return std::nullopt;
+    }
+    StatementUse use(store->Select);
+    if (BindText(store->Select, 1, key) != SQLITE_OK || sqlite3_step(store->Select) != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    const unsigned char* text = sqlite3_column_text(store->Select, 1);
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text),
+                                         static_cast<std::size_t>(sqlite3_column_bytes(store->Select, 1)))
+                           : std::string();
+}
+
+std::optional<std::string> PlayerPrefs::TakeRecoveryNotice() {
+    std::optional<std::string> notice = std::move(PendingNotice());
+    PendingNotice().reset();
+    return notice;
 }
 
 void PlayerPrefs::Save() {}

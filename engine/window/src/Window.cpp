@@ -88,9 +88,19 @@ bool Window::PollEvents() {
                     _focused = true;
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     _focused = false;
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    _background = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    _background = false;
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GL_GetDrawableSize(_native->Handle, &_width, &_height);
                 }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _background = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                _background = false;
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0 && !_offscreen) {

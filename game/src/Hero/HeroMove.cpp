@@ -4,6 +4,7 @@
 
 #include "Data/DataExtensions.h"
 #include "Data/PlayerProgress.h"
+#include "Hero/SavedPositionCheck.h"
 #include "Infrastructure/Factory/IGameFactory.h"
 #include "Infrastructure/Services/AllServices.h"
 #include "Services/BoostService/IBoostService.h"
@@ -186,6 +187,17 @@ void HeroMove::LoadProgress(PlayerProgress& progress) {
     const engine::Vector3 position = DataExtensions::AsEngineVector(saved.Position);
     if (position.SqrMagnitude() < kNoInputSqrMagnitude) {
         return;  // the origin stands for "no save point reached on this level"
+    }
+    IGameFactory* factory = AllServices::Container().Single<IGameFactory>();
+    const std::shared_ptr<LevelStaticData> level = factory != nullptr ? factory->CurrentLevel() : nullptr;
+    const std::string problem =
+        SavedPositionCheck::Problem(position, DataExtensions::AsEngineVector(saved.Rotation), level.get());
+    if (!problem.empty()) {
+        engine::Debug::LogError("HeroMove: the saved position on level " + std::to_string(saved.LevelIndex) +
+                                " cannot be used (" + problem + "); the hero starts at the level start");
+        // The record in memory now says "no save point", so this is said once, not at every return.
+        progress.WorldData.PositionOnLevel.Position = Vector3Data(0.0f, 0.0f, 0.0f);
+        return;
     }
     Warp(saved.Position, saved.Rotation);
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "Ads/AdsManager.h"
 #include "Data/DataExtensions.h"
 #include "Hero/Hero.h"
 #include "Hero/HeroMove.h"
@@ -11,10 +14,14 @@
 #include "Infrastructure/States/IGameStateMachine.h"
 #include "Logic/GameInformation.h"
 #include "Logic/SaveLoadSystem.h"
+#include "Services/BoostService/BoostService.h"
 #include "Services/PersistentProgress/IPersistantProgressService.h"
+#include "Web/AdsPauser.h"
 #include "Web/PlayerData.h"
 #include "Web/PrefsTransfer.h"
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/StateReport.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 
@@ -24,6 +31,7 @@ namespace {
 constexpr const char* GameStateSection = "gameState";
 constexpr const char* SaveStoreSection = "saveStore";
 constexpr const char* HeroSection = "hero";
+constexpr const char* PlaySection = "play";
 
 std::string GameStateJson() {
     IGameStateMachine* machine = AllServices::Container().Single<IGameStateMachine>();
@@ -70,6 +78,40 @@ std::string HeroJson() {
            ",\"savePointIndex\":" + SavedIntJson(SaveLoadSystem::CurrentSavePointIndexKey) + "}";
 }
 
+// Gems, the speed run, adverts and boosts: what a player sees change while playing.
+std::string PlayJson() {
+    nlohmann::json play;
+    PlayerData* data = SaveLoadSystem::Data();
+    play["gems"] = data == nullptr ? nlohmann::json(nullptr) : nlohmann::json(SaveLoadSystem::GemsCount());
+    nlohmann::json collected = nlohmann::json::array();
+    if (data != nullptr) {
+        const std::string prefix = SaveLoadSystem::IsGemAddedKey;
+        for (const auto& [key, value] : data->IntDictionary.Entries()) {
+            if (value == 1 && key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) {
+                collected.push_back(key.substr(prefix.size()));
+            }
+        }
+    }
+    play["collectedGems"] = collected;
+    play["speedRunTime"] = data == nullptr ? 0.0f : SaveLoadSystem::SpeedrunTime();
+    const engine::AdsShowing* showing = engine::AdsSdk::Showing();
+    play["advertShowing"] = showing == nullptr ? nlohmann::json(nullptr)
+                            : nlohmann::json(showing->Kind == engine::AdKind::RewardedVideo ? "rewarded" : "interstitial");
+    AdsPauser* pauser = AdsPauser::Instance();
+    play["adsPaused"] = pauser != nullptr && pauser->IsAdsPaused();
+    AdsManager* ads = AdsManager::Instance();
+    play["rewardPending"] = ads != nullptr && ads->HasPendingReward();
+    play["timeScale"] = engine::Time::TimeScale();
+    auto* boost = dynamic_cast<BoostService*>(AllServices::Container().Single<IBoostService>());
+    play["boostsRunning"] = boost == nullptr ? 0 : boost->BoostsRunning();
+    IGameFactory* factory = AllServices::Container().Single<IGameFactory>();
+    Hero* hero = factory == nullptr ? nullptr : factory->CurrentHero();
+    HeroMove* heroMove = hero == nullptr ? nullptr : hero->GetHeroMove();
+    play["jumpMultiplier"] = heroMove == nullptr ? nlohmann::json(nullptr)
+                                                 : nlohmann::json(heroMove->CurrentJumpBoostMultiplier());
+    return play.dump();
+}
+
 }  // namespace
 
 void GameLaunch::Configure(const Options& options) {
@@ -85,12 +127,14 @@ void GameLaunch::AddStateSections() {
     engine::StateReport::AddSection(GameStateSection, &GameStateJson);
     engine::StateReport::AddSection(SaveStoreSection, &SaveStoreStateJson);
     engine::StateReport::AddSection(HeroSection, &HeroJson);
+    engine::StateReport::AddSection(PlaySection, &PlayJson);
 }
 
 void GameLaunch::RemoveStateSections() {
     engine::StateReport::RemoveSection(GameStateSection);
     engine::StateReport::RemoveSection(SaveStoreSection);
     engine::StateReport::RemoveSection(HeroSection);
+    engine::StateReport::RemoveSection(PlaySection);
 }
 
 }  // namespace game

@@ -28,7 +28,10 @@ public:
     // record in memory), "saveStore" (every map and key of the save store, and the stored record) and
     // "hero" (the current hero's world position and Euler rotation, whether its controller touched
     // ground in its last move, whether its mover is enabled, and the save keys DeathCountKey and
-    // CurrentSavePointIndexKey, null while unwritten; the whole section is null without a hero).
+    // CurrentSavePointIndexKey, null while unwritten; the whole section is null without a hero) and
+    // "play" (the gem balance and the collected gem ids, the saved speed-run time, the advert on
+    // screen, whether adverts hold the game paused or a reward is pending, the time scale, the boosts
+    // running and the hero's jump multiplier).
     static void AddStateSections();
     static void RemoveStateSections();
 

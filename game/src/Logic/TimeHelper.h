@@ -2,6 +2,8 @@
 // TimeHelper: a time span as a minutes-and-seconds pair, as timers and the play-time skin offer show
 // and store it.
 
+#include <cstdint>
+
 namespace game {
 
 struct TimeHelper {
@@ -10,6 +12,9 @@ struct TimeHelper {
 
     int Minutes = 0;
     int Seconds = 0;
+
+    // Seconds + Minutes x 60, wide enough for any pair.
+    std::int64_t AllSeconds() const { return static_cast<std::int64_t>(Seconds) + static_cast<std::int64_t>(Minutes) * 60; }
 
     bool operator==(const TimeHelper&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "UI/AdsSkinPanel.h"
 
 #include "Ads/AdsManager.h"
-#include "Data/CompositeFormat.h"
+#include "Logic/CompositeFormat.h"
 #include "Logic/SaveLoadSystem.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
@@ -21,7 +21,7 @@ int AdsSkinPanel::WatchCount() const {
 }
 
 std::string AdsSkinPanel::SkinText() const {
-    return CompositeFormat::Apply(_textTemplate, {std::to_string(WatchCount()), std::to_string(_needWatchAdsCount)});
+    return CompositeFormat::Format(_textTemplate, {WatchCount(), _needWatchAdsCount});
 }
 
 void AdsSkinPanel::BeforeBuySkin(const std::function<void()>& /*buySkin*/) {

@@ -1,7 +1,7 @@
 #include "UI/GetGemsForAdsButton.h"
 
 #include "Ads/AdsManager.h"
-#include "Data/CompositeFormat.h"
+#include "Logic/CompositeFormat.h"
 #include "Logic/SaveLoadSystem.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,7 +19,7 @@ void GetGemsForAdsButton::Reflect(engine::Fields& fields) {
 
 void GetGemsForAdsButton::Start() {
     if (engine::Text* text = _gemsText.Get()) {
-        text->SetText(CompositeFormat::Apply("+{0}", {std::to_string(_gemsCount)}));
+        text->SetText(CompositeFormat::Format("+{0}", {_gemsCount}));
     }
 }
 

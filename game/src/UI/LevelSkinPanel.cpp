@@ -1,6 +1,6 @@
 #include "UI/LevelSkinPanel.h"
 
-#include "Data/CompositeFormat.h"
+#include "Logic/CompositeFormat.h"
 #include "Logic/SaveLoadSystem.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
@@ -17,8 +17,20 @@ void LevelSkinPanel::Reflect(engine::Fields& fields) {
 }
 
 std::string LevelSkinPanel::SkinText() const {
-    return CompositeFormat::Apply(_textTemplate,
-                                  {std::to_string(_levelToGetSkin), engine::Localization::Translate(LevelKey)});
+    // The template's {1} is the translated word, which the number formatter cannot take: it goes in as
+    // literal text (its braces doubled) before the level number is filled in.
+    std::string word;
+    for (char c : engine::Localization::Translate(LevelKey)) {
+        word += c;
+        if (c == '{' || c == '}') {
+            word += c;
+        }
+    }
+    std::string format = _textTemplate;
+    for (std::size_t at = format.find("{1}"); at != std::string::npos; at = format.find("{1}", at + word.size())) {
+        format.replace(at, 3, word);
+    }
+    return CompositeFormat::Format(format, {_levelToGetSkin});
 }
 
 bool LevelSkinPanel::CanBuySkin() const {

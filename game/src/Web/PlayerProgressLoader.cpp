@@ -1,12 +1,11 @@
 #include "Web/PlayerProgressLoader.h"
 
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <optional>
 
 #include "Data/DataExtensions.h"
 #include "Logic/SaveLoadSystem.h"
+#include "Web/SaveBackups.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -15,48 +14,57 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace game {
-namespace {
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& reason) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        reason = "cannot create the file";
-        return false;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        reason = "the write failed";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void PlayerProgressLoader::Initialize() {
     SaveLoadSystem::InitializePlayerData(this);
+    if (!_listensToApplication) {
+        _listensToApplication = true;
+        engine::Application::FocusChanged().Add(this, &PlayerProgressLoader::OnApplicationFocus);
+        engine::Application::PauseChanged().Add(this, &PlayerProgressLoader::OnApplicationPause);
+        engine::Application::Quitting().Add(this, &PlayerProgressLoader::OnApplicationQuit);
+    }
     engine::Object::DontDestroyOnLoad(&GetGameObject());
     LoadEditor();
 }
 
-void PlayerProgressLoader::Save(bool /*endOfLevel*/) {
+bool PlayerProgressLoader::PersistStore() {
     PlayerData* data = SaveLoadSystem::Data();
     if (data == nullptr) {
-        return;
+        return false;
     }
     _saveBuffer.clear();
     DataExtensions::AppendJson(_saveBuffer, *data);
     engine::PlayerPrefs::SetString(PlayerProgressLoaderKey, _saveBuffer);
+    return true;
+}
+
+void PlayerProgressLoader::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        PersistOwnStore();
+    }
+}
+
+void PlayerProgressLoader::OnApplicationPause(bool paused) {
+    if (paused) {
+        PersistOwnStore();
+    }
+}
+
+void PlayerProgressLoader::OnApplicationQuit() {
+    PersistOwnStore();
+}
+
+void PlayerProgressLoader::PersistOwnStore() {
+    // Float and string writes wait for the next integer write; leaving the game must not lose them.
+    if (PlayerData* data = SaveLoadSystem::Data(); data != nullptr && data->Saver() == this) {
+        PersistStore();
+    }
+}
+
+void PlayerProgressLoader::Save(bool /*endOfLevel*/) {
+    if (!PersistStore()) {
+        return;
+    }
 
     if (engine::Time::GetTime() - _lastSavingTime < static_cast<float>(_saveTimeInSeconds)) {
         return;
@@ -98,7 +106,22 @@ void PlayerProgressLoader::CheckpointStore() {
 }
 
 void PlayerProgressLoader::LoadEditor() {
-    const std::string text = engine::PlayerPrefs::GetString(PlayerProgressLoaderKey, "");
+    const std::optional<engine::PrefValue> stored = engine::PlayerPrefs::TryGet(PlayerProgressLoaderKey);
+    if (!stored && engine::PlayerPrefs::HasKey(PlayerProgressLoaderKey)) {
+        // The row is there but not as a value of its kind: keep its bytes before the next save replaces it.
+        StartOnEmptyStore(engine::PlayerPrefs::RawValueText(PlayerProgressLoaderKey).value_or(""),
+                          "the stored value does not fit its kind");
+        return;
+    }
+    if (stored && stored->Type != engine::PrefValue::Kind::String) {
+        StartOnEmptyStore(stored->Type == engine::PrefValue::Kind::Int ? std::to_string(stored->Int)
+                                                                        : DataExtensions::FloatToJson(stored->Float),
+                          std::string("it is stored as ") +
+                              (stored->Type == engine::PrefValue::Kind::Int ? "an integer" : "a float") +
+                              ", not as text");
+        return;
+    }
+    const std::string text = stored ? stored->String : std::string();
     if (text.empty()) {
         _saveLoaded.Invoke();
         return;
@@ -113,14 +136,7 @@ void PlayerProgressLoader::SaveDataToGame(const std::string& text) {
     std::string reason;
     std::shared_ptr<PlayerData> data = DataExtensions::ToDeserialized<PlayerData>(text, &reason);
     if (data == nullptr) {
-        // Stopping here would leave the game in the start-up scene for good. The player's text is kept
-        // instead, and the game goes on with an empty store.
-        const std::string where = KeepUnreadableText(text);
-        engine::Debug::LogError(std::string("PlayerProgressLoader: the save store under \"") +
-                                PlayerProgressLoaderKey + "\" cannot be read (" + reason +
-                                "); a copy is kept in " + where + " and the game starts on an empty store");
-        SaveLoadSystem::InitializePlayerData(this);
-        _saveLoaded.Invoke();
+        StartOnEmptyStore(text, reason);
         return;
     }
     SaveLoadSystem::SetPlayerData(std::move(data), this);
@@ -129,32 +145,15 @@ void PlayerProgressLoader::SaveDataToGame(const std::string& text) {
     }
 }
 
-std::string PlayerProgressLoader::KeepUnreadableText(const std::string& text) {
-    const std::string stamp = TimeStamp();
-    const std::string& prefsFile = engine::PlayerPrefs::Path();
-    std::string fileFailure;
-    if (!prefsFile.empty()) {
-        namespace fs = std::filesystem;
-        const fs::path dir = fs::path(prefsFile).parent_path();
-        const std::string stem = std::string(PlayerProgressLoaderKey) + "-backup-" + stamp;
-        fs::path file = dir / (stem + ".json");
-        std::error_code ec;
-        // Never overwrite an earlier backup (two loads within one second).
-        for (int n = 1; fs::exists(file, ec) && n < 1000; ++n) {
-            file = dir / (stem + "-" + std::to_string(n) + ".json");
-        }
-        std::string reason;
-        if (WriteFile(file, text, reason)) {
-            return "the file " + file.string();
-        }
-        fileFailure = " (the file " + file.string() + " could not be written: " + reason + ")";
-    }
-    std::string key = std::string(PlayerProgressLoaderKey) + ".backup-" + stamp;
-    for (int n = 1; engine::PlayerPrefs::HasKey(key) && n < 1000; ++n) {
-        key = std::string(PlayerProgressLoaderKey) + ".backup-" + stamp + "-" + std::to_string(n);
-    }
-    engine::PlayerPrefs::SetString(key, text);
-    return "the preferences key \"" + key + "\"" + fileFailure;
+void PlayerProgressLoader::StartOnEmptyStore(const std::string& unreadable, const std::string& reason) {
+    // Stopping here would leave the game in the start-up scene for good. The player's text is kept
+    // instead, and the game goes on with an empty store.
+    const std::string where = SaveBackups::Keep(PlayerProgressLoaderKey, unreadable);
+    engine::Debug::LogError(std::string("PlayerProgressLoader: the save store under \"") + PlayerProgressLoaderKey +
+                            "\" cannot be read (" + reason + "); a copy is kept in " + where +
+                            " and the game starts on an empty store");
+    SaveLoadSystem::InitializePlayerData(this);
+    _saveLoaded.Invoke();
 }
 
 void PlayerProgressLoader::Reflect(engine::Fields& fields) {
@@ -162,7 +161,15 @@ void PlayerProgressLoader::Reflect(engine::Fields& fields) {
 }
 
 void PlayerProgressLoader::OnDestroy() {
+    if (_listensToApplication) {
+        engine::Application::FocusChanged().Remove(this, &PlayerProgressLoader::OnApplicationFocus);
+        engine::Application::PauseChanged().Remove(this, &PlayerProgressLoader::OnApplicationPause);
+        engine::Application::Quitting().Remove(this, &PlayerProgressLoader::OnApplicationQuit);
+        _listensToApplication = false;
+    }
     if (PlayerData* data = SaveLoadSystem::Data(); data != nullptr && data->Saver() == this) {
+        // The end of the run (or of the start-up scene's loader): what waits for an integer write goes in now.
+        PersistStore();
         data->SetSaver(nullptr);
     }
     CheckpointStore();

@@ -9,12 +9,17 @@
 // preferences store never checkpoints on its own; CheckpointStore() does, and is called where a pause
 // cannot be seen (behind the closed loading curtain) and when the loader is destroyed at exit.
 //
-// Unreadable stored text (not JSON, not the store's shape, or a map whose key and value lists differ in
-// length) does not stop the game: the text is copied to a backup named with the time, beside the
-// preferences file ("PlayerProgressLoader-backup-YYYYMMDD-HHMMSS.json"; for an in-memory store, under the
-// preferences key "PlayerProgressLoader.backup-YYYYMMDD-HHMMSS"), one error line gives the reason and
+// Unreadable stored text (not JSON, not the store's shape, a map whose key and value lists differ in
+// length, or a row under the key that is not text) does not stop the game: the text is copied to a
+// backup named with the time, beside the preferences file ("PlayerProgressLoader-backup-YYYYMMDD-HHMMSS.json";
+// for an in-memory store, under the preferences key "PlayerProgressLoader.backup-YYYYMMDD-HHMMSS"; an
+// identical copy is not written twice and only the newest few are kept, see SaveBackups), one error line gives the reason and
 // the backup's place, and the game starts on an empty store with SaveLoaded raised as usual. The text
 // itself stays under "PlayerProgressLoader" until the next integer write replaces it.
+//
+// Float and string writes wait for the next integer write, as the store's rule says; losing focus,
+// going to the background, quitting (engine::Application) and the loader's destruction at the end of
+// the run persist the store too, so a volume or nickname change is never lost on a normal exit.
 //
 // Survives scene loads once Initialize() has run. Main thread only.
 
@@ -69,10 +74,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Writes the whole store under "PlayerProgressLoader"; false when there is no store.
+    bool PersistStore();
+    // Persists the store when it is the one this loader saves (the game's current store).
+    void PersistOwnStore();
+    void OnApplicationFocus(bool focused);
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
     void LoadEditor();
     void SaveDataToGame(const std::string& text);
-    // Copies unreadable stored text somewhere safe; returns where, for the log.
-    std::string KeepUnreadableText(const std::string& text);
+    // Keeps a copy of what cannot be read (SaveBackups), says so once and installs an empty store.
+    void StartOnEmptyStore(const std::string& unreadable, const std::string& reason);
     // Spaces out the timed saves: waits 0.4 s of real time, then notes the game time.
     engine::Routine SaveWebGl();
 
@@ -80,6 +92,7 @@ private:
     float _lastSavingTime = 0.0f;
     engine::Coroutine _saveCoroutine;
     bool _hasSaves = false;
+    bool _listensToApplication = false;
     std::string _saveBuffer;  // reused by every Save, so a save does not allocate
     engine::Event<> _saveLoaded;
     engine::Event<> _needChooseSave;

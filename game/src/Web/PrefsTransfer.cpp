@@ -1,5 +1,10 @@
 #include "Web/PrefsTransfer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +22,9 @@
 #include "Data/DataExtensions.h"
 #include "Logic/SaveLoadSystem.h"
 #include "Services/SaveLoad/SaveLoadService.h"
+#include "Web/PlayerData.h"
+#include "Web/PlayerProgressLoader.h"
+#include "Web/SaveBackups.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -26,6 +34,8 @@ namespace {
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr int kFormatVersion = 1;
+// Backups of a save replaced by an import: <data dir>/prefs-before-import-backup-<time>.json.
+constexpr const char* kReplacedSaveName = "prefs-before-import";
 // Far above any real store (tens of kilobytes); keeps a wrong file from being read whole.
 constexpr std::uintmax_t kMaxImportBytes = 64u * 1024u * 1024u;
 
@@ -147,13 +157,16 @@ bool SameValue(const engine::PrefValue& a, const engine::PrefValue& b) {
 
 }  // namespace
 
-bool ExportPrefs(const std::string& file, std::string& error) {
+namespace {
+
+// The whole store in the file form; false, with `reason` set, when a key cannot be read back.
+bool ExportText(std::string& text, std::string& reason, bool& replacedBadBytes) {
     OrderedJson prefs = OrderedJson::object();
     for (const std::string& key : engine::PlayerPrefs::Keys()) {
         const std::optional<engine::PrefValue> value = engine::PlayerPrefs::TryGet(key);
         if (!value) {
-            return Fail(error, file,
-                        "the preferences key " + Quoted(key) + " cannot be read back; nothing was exported");
+            reason = "the preferences key " + Quoted(key) + " cannot be read back";
+            return false;
         }
         OrderedJson entry = OrderedJson::object();
         switch (value->Type) {
@@ -175,44 +188,181 @@ bool ExportPrefs(const std::string& file, std::string& error) {
     OrderedJson root = OrderedJson::object();
     root["version"] = kFormatVersion;
     root["prefs"] = std::move(prefs);
-
-    std::string text;
+    replacedBadBytes = false;
     try {
         text = root.dump(2);
     } catch (const nlohmann::json::type_error&) {
         // Text that is not UTF-8 cannot be JSON; it is written with U+FFFD in place of the bad bytes.
         text = root.dump(2, ' ', false, OrderedJson::error_handler_t::replace);
-        engine::Debug::LogError("prefs: " + file +
-                                ": some stored text is not UTF-8; its bad bytes are written as U+FFFD");
+        replacedBadBytes = true;
     }
     text.push_back('\n');
+    return true;
+}
 
-    namespace fs = std::filesystem;
-    const fs::path target(file);
-    fs::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return Fail(error, file, "cannot create " + temporary.string());
+namespace fs = std::filesystem;
+
+// Where writing `file` lands: the end of its chain of symbolic links (relative links count from the
+// link's folder), so an export writes through a link instead of replacing it.
+fs::path FinalTarget(const fs::path& file) {
+    fs::path path = file;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            break;
         }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return Fail(error, file, "the write failed");
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return path;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) {
+        return fs::equivalent(a, b, ec);
+    }
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+bool IsTheStore(const fs::path& target) {
+    const std::string& store = engine::PlayerPrefs::Path();
+    if (store.empty()) {
+        return false;
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (SameFile(target, fs::path(store + suffix))) {
+            return true;
         }
     }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return Fail(error, file, "cannot replace it: " + ec.message());
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
     }
     return true;
 }
+
+// A device or a pipe is written as it is: it cannot be replaced by a file, and the player asked for it.
+bool WriteInPlace(const fs::path& target, const std::string& text, std::string& reason) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::string("cannot open it for writing: ") + std::strerror(errno);
+        return false;
+    }
+    const bool wrote = WriteAll(fd, text);
+    const int writeErrno = errno;
+    ::close(fd);
+    if (!wrote) {
+        reason = std::string("the write failed: ") + std::strerror(writeErrno);
+    }
+    return wrote;
+}
+
+// A regular file (or none yet) is replaced whole: the text goes to a fresh temporary file in the same
+// folder, reaches the disk, and is renamed over the target, so the target is never half-written and a
+// file of the same name as the temporary one is never touched.
+bool ReplaceFile(const fs::path& target, const std::string& text, std::string& reason) {
+    std::string pattern = (target.parent_path().empty() ? fs::path(".") : target.parent_path()) /
+                          ("." + target.filename().string() + ".tmp-XXXXXX");
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        reason = "cannot create a temporary file beside it: " + std::string(std::strerror(errno));
+        return false;
+    }
+    std::error_code ec;
+    const fs::perms mode = fs::exists(target, ec) ? fs::status(target, ec).permissions()
+                                                  : fs::perms::owner_read | fs::perms::owner_write |
+                                                        fs::perms::group_read | fs::perms::others_read;
+    ::fchmod(fd, static_cast<mode_t>(mode));
+    bool done = WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (!done) {
+        reason = std::string("the write failed: ") + std::strerror(errno);
+    }
+    if (::close(fd) != 0 && done) {
+        done = false;
+        reason = std::string("the write failed: ") + std::strerror(errno);
+    }
+    if (done) {
+        fs::rename(pattern, target, ec);
+        if (ec) {
+            done = false;
+            reason = "cannot replace it: " + ec.message();
+        }
+    }
+    if (!done) {
+        fs::remove(pattern, ec);
+    }
+    return done;
+}
+
+}  // namespace
+
+bool ExportPrefs(const std::string& file, std::string& error) {
+    const fs::path target = FinalTarget(file);
+    if (IsTheStore(target)) {
+        return Fail(error, file, "that is the preferences store itself; export to another file");
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::is_directory(status)) {
+        return Fail(error, file, "it is a folder; name a file to write");
+    }
+
+    std::string text;
+    std::string reason;
+    bool replacedBadBytes = false;
+    if (!ExportText(text, reason, replacedBadBytes)) {
+        return Fail(error, file, reason + "; nothing was exported");
+    }
+    if (replacedBadBytes) {
+        engine::Debug::LogError("prefs: " + file + ": some stored text is not UTF-8; its bad bytes are written as U+FFFD");
+    }
+    const bool inPlace = fs::exists(status) && !fs::is_regular_file(status);
+    if (!(inPlace ? WriteInPlace(target, text, reason) : ReplaceFile(target, text, reason))) {
+        return Fail(error, file, reason);
+    }
+    return true;
+}
+
+namespace {
+
+// Text the game itself would read at start-up must be readable by the game's own reader: a save
+// store it cannot read would only be put aside again at the next start.
+std::string GameCannotRead(const std::vector<std::pair<std::string, engine::PrefValue>>& values) {
+    for (const auto& [key, value] : values) {
+        if (key != PlayerProgressLoader::PlayerProgressLoaderKey) {
+            continue;
+        }
+        const std::string where = "prefs." + Quoted(key);
+        if (value.Type != engine::PrefValue::Kind::String) {
+            return where + ": the save store must be text";
+        }
+        std::string reason;
+        const std::shared_ptr<PlayerData> data = DataExtensions::ToDeserialized<PlayerData>(value.String, &reason);
+        if (data == nullptr) {
+            return where + ": the game cannot read this save store (" + reason + ")";
+        }
+        if (const std::string* progress = data->StringDictionary.Find(SaveLoadService::ProgressKey)) {
+            if (DataExtensions::ToDeserialized<PlayerProgress>(*progress, &reason) == nullptr) {
+                return where + ": the game cannot read its progress record (" + reason + ")";
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 bool ImportPrefs(const std::string& file, std::string& error) {
     std::string text;
@@ -294,20 +444,28 @@ bool ImportPrefs(const std::string& file, std::string& error) {
         values.emplace_back(it.key(), std::move(parsed));
     }
 
-    engine::PlayerPrefs::DeleteAll();
-    for (const auto& [key, value] : values) {
-        switch (value.Type) {
-            case engine::PrefValue::Kind::Int:
-                engine::PlayerPrefs::SetInt(key, value.Int);
-                break;
-            case engine::PrefValue::Kind::Float:
-                engine::PlayerPrefs::SetFloat(key, value.Float);
-                break;
-            case engine::PrefValue::Kind::String:
-                engine::PlayerPrefs::SetString(key, value.String);
-                break;
-        }
+    if (std::string unreadable = GameCannotRead(values); !unreadable.empty()) {
+        return Fail(error, file, unreadable + unchanged);
     }
+
+    // The save being replaced goes aside first, as a file this command can import again.
+    std::string current;
+    bool replacedBadBytes = false;
+    if (!ExportText(current, reason, replacedBadBytes)) {
+        return Fail(error, file, "the current save cannot be copied before it is replaced: " + reason + unchanged);
+    }
+    std::string keptIn = "nowhere (the save was empty)";
+    if (!engine::PlayerPrefs::Keys().empty()) {
+        const std::optional<std::string> kept = SaveBackups::KeepFile(kReplacedSaveName, current);
+        if (!kept) {
+            return Fail(error, file, "no copy of the current save can be written beside it" + unchanged);
+        }
+        keptIn = *kept;
+    }
+    if (!engine::PlayerPrefs::ReplaceAll(values)) {
+        return Fail(error, file, "the preferences store did not take it (see the line above)" + unchanged);
+    }
+    engine::Debug::Log("prefs: the save was replaced from " + file + "; the previous save is kept in " + keptIn);
     engine::PlayerPrefs::Checkpoint();
 
     // The store logs its own write failures; this says that the import as a whole did not take.

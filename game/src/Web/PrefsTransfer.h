@@ -17,13 +17,17 @@
 
 namespace game {
 
-// Writes every key of the preferences store to `file` (through a temporary file and a rename, so an
-// existing file is never left half-written).
+// Writes every key of the preferences store to `file`. A regular file (or a new one) is replaced
+// through a temporary file beside it and a rename, so it is never left half-written; a symbolic link
+// is written through (its target is replaced, the link stays); a device or a pipe is written in place.
+// The preferences store itself (or its log) and a folder are refused.
 bool ExportPrefs(const std::string& file, std::string& error);
 
-// Reads `file` and, only when all of it is valid, replaces the store's whole content with it (every
-// key deleted, then every key of the file written) and checkpoints the store. A malformed file changes
-// nothing.
+// Reads `file` and, only when all of it is valid, including a save store under "PlayerProgressLoader"
+// that the game's own reader accepts (and its progress record), keeps a copy of the current save in
+// the data folder ("prefs-before-import-backup-<time>.json", importable again; see SaveBackups) and
+// replaces the store's whole content with the file's in one transaction, then checkpoints. Anything
+// that fails, a kill included, leaves either the old save or the new one, never a mix or nothing.
 bool ImportPrefs(const std::string& file, std::string& error);
 
 // The save store as JSON for the state report:

@@ -113,13 +113,14 @@ TEST_P(MalformedInputFileTest, IsRefusedWithFileLineAndReason) {
 }
 
 const std::string kHeader = "# peakrun input v1\n";
+const std::string kHeaderV2 = "# peakrun input v2\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedInputFileTest,
     ::testing::Values(
         BadFile{"Empty", "", ":1: empty file"},
         BadFile{"NoHeader", "1 keyboard w 1\n", ":1: the first line must be"},
-        BadFile{"OtherVersion", "# peakrun input v2\n", ":1: the first line must be"},
+        BadFile{"OtherVersion", "# peakrun input v3\n", ":1: the first line must be"},
         BadFile{"NegativeFrame", kHeader + "-1 keyboard w 1\n", ":2: frame '-1'"},
         BadFile{"FramesGoBack", kHeader + "5 keyboard w 1\n4 keyboard w 0\n",
                 ":3: frame 4 comes after frame 5"},
@@ -135,8 +136,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"StickOutOfRange", kHeader + "1 gamepad leftStick 0 1.5\n", ":2: stick axes"},
         BadFile{"BadTouchEvent", kHeader + "1 touch 0 press 1 1\n", ":2: unknown touch event 'press'"},
         BadFile{"BadFinger", kHeader + "1 touch one down 1 1\n", ":2: finger 'one'"},
-        BadFile{"ShortLine", kHeader + "1 keyboard\n", ":2: expected '<frame> <device>"}),
+        BadFile{"ShortLine", kHeader + "1 keyboard\n", ":2: expected '<frame> <device>"},
+        // A frame no replay could reach in reasonable time would make it run for ever.
+        BadFile{"AbsurdFrame", kHeader + "18446744073709551615 keyboard w 1\n", ":2: frame 18446744073709551615 is later"},
+        BadFile{"FrameBeyondTheLongestRecording", kHeader + "10000001 keyboard w 1\n", ":2: frame 10000001 is later"},
+        BadFile{"AbsurdTimeFrame", kHeaderV2 + "18446744073709551615 time 0.1\n", ":2: frame '18446744073709551615'"},
+        BadFile{"ZeroFrameTime", kHeaderV2 + "1 time 0\n", ":2: frame time '0'"},
+        BadFile{"NanFrameTime", kHeaderV2 + "1 time nan\n", ":2: frame time 'nan'"},
+        BadFile{"HugeFrameTime", kHeaderV2 + "1 time 5\n", ":2: frame time '5'"},
+        BadFile{"TimeGoesBack", kHeaderV2 + "5 keyboard w 1\n4 time 0.1\n", ":3: frame 4 comes after frame 5"},
+        BadFile{"PlatformAfterEvents", kHeaderV2 + "1 keyboard w 1\nplatform phone\n", ":3: the platform line comes once"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
+
+TEST_F(RecordingTest, FrameTimesAndThePlatformReadBackAndHoldUntilTheNextTimeLine) {
+    const std::string text = kHeaderV2 + "platform desktop\n1 time 0.016666668\n1 keyboard w 1\n" +
+                             "4 time 0.0333\n6 time 0.007\n6 keyboard w 0\n";
+    std::optional<InputRecording> recording = InputRecording::Parse(text, "timed.input");
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->Platform, "desktop");
+    EXPECT_EQ(recording->ToText(), text) << "written back as read";
+    const std::pair<std::uint64_t, std::optional<float>> expected[] = {
+        {0, std::nullopt}, {1, 0.016666668f}, {3, 0.016666668f}, {4, 0.0333f}, {5, 0.0333f}, {6, 0.007f}, {900, 0.007f}};
+    for (const auto& [frame, seconds] : expected) {
+        EXPECT_EQ(recording->FrameTimeAt(frame), seconds) << "frame " << frame;
+    }
+    EXPECT_FALSE(InputRecording::Parse(kSample, "old.input")->FrameTimeAt(5)) << "a version 1 file has none";
+}
 
 TEST_F(RecordingTest, MissingFileIsReportedByName) {
     std::string error;

@@ -17,7 +17,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <vector>
 #include <thread>
 
 namespace engine {
@@ -304,24 +307,97 @@ TEST_F(PlayerPrefsTest, CallsWithoutAnOpenStoreRunInMemory) {
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileFallsBackToMemoryAndIsLeftUntouched) {
-    fs::create_directories(_dataDir);
-    std::string garbage(8192, '\0');
-    unsigned state = 12345;
-    for (char& c : garbage) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 24);
+// The damaged files a player can end up with: a store cut short (a full disk, a copy that stopped), or
+// bytes that were never a database.
+struct DamageCase {
+    const char* Name;
+    double KeepFraction;  // of the sound store's length; negative: replace it by garbage
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.Name;
+}
+
+class PlayerPrefsDamageTest : public PlayerPrefsTest, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    // Files in the data directory whose names start with `prefix`.
+    std::vector<fs::path> Files(const std::string& prefix) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(_dataDir)) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
     }
-    WriteBytes(StorePath(), garbage);
+};
+
+TEST_P(PlayerPrefsDamageTest, DamagedFileIsMovedAsideItsReadableRowsCarriedOverAndSavingGoesOn) {
+    // Enough rows for several table and index pages, so a cut lands inside them.
+    constexpr int kRows = 400;
+    ASSERT_TRUE(PlayerPrefs::Open(_dataDir.string()));
+    for (int n = 0; n < kRows; ++n) {
+        PlayerPrefs::SetString(ValueKey(n), Payload(n % 7 + 1).substr(0, 150));
+    }
+    PlayerPrefs::Close();  // checkpoints: every row is in the file itself
+    ASSERT_FALSE(fs::exists(WalPath()) && fs::file_size(WalPath()) > 0);
+
+    std::string bytes = ReadBytes(StorePath());
+    if (GetParam().KeepFraction < 0) {
+        unsigned state = 12345;
+        for (char& c : bytes) {
+            state = state * 1103515245u + 12345u;
+            c = static_cast<char>(state >> 24);
+        }
+    } else {
+        bytes.resize(static_cast<std::size_t>(static_cast<double>(bytes.size()) * GetParam().KeepFraction));
+    }
+    WriteBytes(StorePath(), bytes);
 
     LogCapture log;
-    EXPECT_FALSE(PlayerPrefs::Open(_dataDir.string()));
-    ExpectMemoryFallback(log, "not a database");
-    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(_dataDir.string())) << Joined(log);
+    SCOPED_TRACE(Joined(log));
+    EXPECT_FALSE(PlayerPrefs::IsInMemory());
+    EXPECT_EQ(log.ErrorCount(), 1u) << "the player is told once";
+    EXPECT_TRUE(log.ContainsError("was damaged"));
 
-    EXPECT_EQ(ReadBytes(StorePath()), garbage);
-    EXPECT_FALSE(fs::exists(WalPath()));
+    const std::vector<fs::path> aside = Files("prefs-damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].extension(), ".sqlite3");
+    EXPECT_EQ(ReadBytes(aside[0]), bytes) << "the damaged bytes are kept as they were";
+    EXPECT_TRUE(log.ContainsError(aside[0].string()));
+
+    const std::optional<std::string> notice = PlayerPrefs::TakeRecoveryNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_NE(notice->find(aside[0].string()), std::string::npos);
+    EXPECT_FALSE(PlayerPrefs::TakeRecoveryNotice().has_value()) << "handed out once";
+
+    // Whatever came back is the real value, never a wrong one, and every key appears once.
+    const std::vector<std::string> keys = PlayerPrefs::Keys();
+    for (const std::string& key : keys) {
+        const int n = std::stoi(key.substr(1));
+        EXPECT_EQ(PlayerPrefs::GetString(key), Payload(n % 7 + 1).substr(0, 150)) << key;
+    }
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+    if (GetParam().KeepFraction >= 0.5) {
+        EXPECT_GT(keys.size(), 0u) << "a scan still reads the rows before the cut";
+    }
+
+    PlayerPrefs::SetInt("coins", 9);
+    PlayerPrefs::Close();
+    EXPECT_EQ(RawDb(StorePath()).Text("PRAGMA integrity_check"), "ok");
+    LogCapture reopened;
+    ASSERT_TRUE(PlayerPrefs::Open(_dataDir.string()));
+    EXPECT_EQ(reopened.ErrorCount(), 0u);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 9);
+    EXPECT_EQ(Files("prefs-damaged-").size(), 1u) << "a sound store is not moved again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Damage, PlayerPrefsDamageTest,
+                         ::testing::Values(DamageCase{"Garbage", -1.0}, DamageCase{"CutInTheHeader", 0.002},
+                                           DamageCase{"CutToAFifth", 0.2}, DamageCase{"CutInHalf", 0.5},
+                                           DamageCase{"CutToFourFifths", 0.8}, DamageCase{"CutByTenBytes", 0.9999}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // How another process can hold the file: before it ever became a WAL store, and once it is one (where
 // readers still get through and only taking the write lock shows the store is held).

@@ -1,5 +1,7 @@
 #include "game/support/GameHarness.h"
 
+#include <gtest/gtest.h>
+
 #include "Data/DataExtensions.h"
 #include "Data/PlayerProgress.h"
 #include "Infrastructure/Factory/GameFactory.h"
@@ -28,9 +30,34 @@ std::string GameTestAssets(const std::string& name) {
     return std::string(PEAKRUN_SOURCE_DIR) + "/tests/game/assets/" + name;
 }
 
+GameHarnessOptions LevelWithAds(int startLevel, engine::AdsBackend ads, float loadSeconds, float showSeconds) {
+    GameHarnessOptions options;
+    options.StartLevel = startLevel;
+    options.Ads.Backend = ads;
+    options.Ads.LoadSeconds = loadSeconds;
+    options.Ads.ShowSeconds = showSeconds;
+    return options;
+}
+
+std::unique_ptr<GameHarness> GameHarness::StartPlaying(GameHarnessOptions options) {
+    auto game = std::make_unique<GameHarness>(std::move(options));
+    if (!game->Boot()) {
+        ADD_FAILURE() << "the game did not boot";
+        return nullptr;
+    }
+    if (!game->RunUntilPlaying()) {
+        ADD_FAILURE() << "the game did not reach play";
+        return nullptr;
+    }
+    return game;
+}
+
 GameHarness::GameHarness(GameHarnessOptions options)
     : _options(std::move(options)), _log(_options.EchoLog), _runner(_options.FrameTime) {
     _runner.SetFrameTimes(_options.FrameTimes);
+    if (_options.UseRecordedFrameTimes) {
+        _runner.SetFrameTimeSource([](std::uint64_t frame) { return engine::InputSystem::PlaybackFrameTime(frame); });
+    }
     if (_options.DataDir.empty()) {
         engine::PlayerPrefs::OpenInMemory();
     } else {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ struct GameHarnessOptions {
     std::uint32_t Seed = 0x5EED;
     float FrameTime = 1.0f / 60.0f;
     std::vector<float> FrameTimes;  // when given, frames cycle through these times instead
+    bool UseRecordedFrameTimes = false;  // a playing recording's frame times win, as in `peakrun --input`
     std::optional<int> StartLevel;  // as --level N
     bool IsMobile = true;           // false: as --platform desktop
     bool EchoLog = false;
@@ -48,6 +50,11 @@ struct GameHarnessOptions {
 
 // A test assets folder below tests/game/assets/.
 std::string GameTestAssets(const std::string& name);
+
+// Options for a game on `startLevel` (0: the lobby) with the simulated advertising network, adverts
+// loading in `loadSeconds` and playing for `showSeconds` (AdsBackend::None: no adverts at all).
+GameHarnessOptions LevelWithAds(int startLevel, engine::AdsBackend ads, float loadSeconds = 0.5f,
+                                float showSeconds = 2.0f);
 
 class GameHarness {
 public:
@@ -87,6 +94,9 @@ public:
         return engine::Object::FindObjectOfType<T>(true);
     }
     bool IsInKeptScene(const engine::GameObject& object) const;
+
+    // Boots and runs until the first scene is being played; null (the failure reported) otherwise.
+    static std::unique_ptr<GameHarness> StartPlaying(GameHarnessOptions options);
 
     game::GameBootstrapper* Bootstrapper() const;
     // Null before the save store has loaded (frame 7).

@@ -1,5 +1,6 @@
 #include "Infrastructure/States/LoadProgressState.h"
 
+#include <limits>
 #include <memory>
 
 #include "Data/PlayerProgress.h"
@@ -12,6 +13,16 @@
 #include "Services/SaveLoad/ISaveLoadService.h"
 
 namespace game {
+namespace {
+
+// A level number from the save or the command line as a build index. A number no scene can have
+// (negative, or the largest int, whose + 1 would overflow) becomes -1, which the level-loading state
+// refuses with a log line and replaces with the lobby.
+int BuildIndexOfLevel(int levelNumber) {
+    return levelNumber >= 0 && levelNumber < std::numeric_limits<int>::max() ? levelNumber + 1 : -1;
+}
+
+}  // namespace
 
 LoadProgressState::LoadProgressState(IGameStateMachine& gameStateMachine,
                                      IPersistantProgressService* progressService,
@@ -24,9 +35,9 @@ LoadProgressState::LoadProgressState(IGameStateMachine& gameStateMachine,
 
 void LoadProgressState::Enter() {
     const bool hasSavedProgress = LoadProgressOrInitNew();
-    int buildIndex = hasSavedProgress ? _savedLevelBuildIndex + 1 : Constant::LobbyBuildIndex;
+    int buildIndex = hasSavedProgress ? BuildIndexOfLevel(_savedLevelBuildIndex) : Constant::LobbyBuildIndex;
     if (std::optional<int> startLevel = GameLaunch::TakeStartLevel()) {
-        buildIndex = *startLevel + 1;
+        buildIndex = BuildIndexOfLevel(*startLevel);
     }
     _gameStateMachine.Enter<LoadLevelState, LoadLevelData>(LoadLevelData(buildIndex));
 }

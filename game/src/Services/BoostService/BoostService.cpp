@@ -17,7 +17,6 @@ void BoostService::EnableJumpBoost() {
 }
 
 void BoostService::ShowNotificationPanel() {
-    // BoostPanel, the offer that listens here, comes with the advertising work.
     if (_jumpBoostWant.HasSubscribers()) {
         _jumpBoostWant.Invoke();
     }
@@ -27,10 +26,12 @@ void BoostService::ShowNotificationPanel() {
 // which lives as long as that component's game does.
 engine::Routine BoostService::JumpBoostRoutine() {
     const int seconds = _timeToBoostInSeconds;
+    ++_boostsRunning;
     if (_jumpBoostStarted.HasSubscribers()) {
         _jumpBoostStarted.Invoke(seconds);
     }
     co_await engine::SecondsRealtime(static_cast<float>(seconds));
+    --_boostsRunning;
     if (_jumpBoostEnded.HasSubscribers()) {
         _jumpBoostEnded.Invoke();
     }

@@ -27,12 +27,15 @@ public:
     void ShowNotificationPanel() override;
 
     int TimeToBoostInSeconds() const { return _timeToBoostInSeconds; }
+    // Boosts started and not yet ended (for the state report).
+    int BoostsRunning() const { return _boostsRunning; }
 
 private:
     engine::Routine JumpBoostRoutine();
 
     ICoroutineRunner* _coroutineRunner;
     int _timeToBoostInSeconds;
+    int _boostsRunning = 0;
     engine::Event<> _jumpBoostWant;
     engine::Event<int> _jumpBoostStarted;
     engine::Event<> _jumpBoostEnded;

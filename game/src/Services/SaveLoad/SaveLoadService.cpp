@@ -3,6 +3,7 @@
 #include "Data/DataExtensions.h"
 #include "Infrastructure/Factory/IGameFactory.h"
 #include "Logic/SaveLoadSystem.h"
+#include "Web/SaveBackups.h"
 #include "engine/core/Debug.h"
 
 namespace game {
@@ -36,10 +37,11 @@ std::shared_ptr<PlayerProgress> SaveLoadService::LoadProgress() {
     std::string reason;
     std::shared_ptr<PlayerProgress> progress = DataExtensions::ToDeserialized<PlayerProgress>(*text, &reason);
     if (progress == nullptr) {
-        engine::Debug::LogError(
-            std::string("SaveLoadService: the progress record under \"") + ProgressKey +
-            "\" cannot be read (" + reason +
-            "); starting as if none were saved. The text is kept until a new record is saved");
+        // The next save point writes a new record over this text, so a copy goes aside first.
+        const std::string where = SaveBackups::Keep(ProgressKey, *text);
+        engine::Debug::LogError(std::string("SaveLoadService: the progress record under \"") + ProgressKey +
+                                "\" cannot be read (" + reason + "); a copy is kept in " + where +
+                                " and the game starts as if none were saved");
     }
     return progress;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,11 @@ public:
     explicit HeadlessRunner(float frameTime = 1.0f / 60.0f) : _frameTime(frameTime) {}
 
     float FrameTime() const { return _frameTime; }
+    // Where each frame's time comes from instead of the fixed one: called with the number of the frame
+    // about to run (Time::FrameCount() + 1); nullopt means the fixed (or SetFrameTimes) frame time. A replay passes the
+    // recording's frame times, so it steps exactly as the recorded run did.
+    using FrameTimeSource = std::function<std::optional<float>(std::uint64_t frame)>;
+    void SetFrameTimeSource(FrameTimeSource source) { _frameTimeSource = std::move(source); }
     // From the next frame on, frames cycle through `times` (seconds, each above 0) instead of the
     // fixed frame time, for runs at uneven frame rates; an empty list goes back to the fixed time.
     void SetFrameTimes(std::vector<float> times);
@@ -29,6 +35,7 @@ private:
     float NextFrameTime();
 
     float _frameTime;
+    FrameTimeSource _frameTimeSource;
     std::vector<float> _frameTimes;
     std::size_t _nextFrameTime = 0;
     std::uint64_t _framesRun = 0;

@@ -1,9 +1,11 @@
 #pragma once
 // InputRecording: an input stream kept in a text file, for replays and scripted tests.
 //
-// Format (version 1), one event per line, fields separated by spaces:
+// Format (version 2), one line each, fields separated by spaces:
 //
-//   # peakrun input v1
+//   # peakrun input v2
+//   platform <name>                            once, before everything else (optional): phone, desktop
+//   <frame> time <seconds>                     the frame time from this frame on (until the next one)
 //   <frame> keyboard <key> <value>
 //   <frame> mouse <control> <value>            leftButton, rightButton, middleButton, ...
 //   <frame> mouse <control> <x> <y>            position, delta, scroll
@@ -11,20 +13,26 @@
 //   <frame> gamepad <control> <x> <y>          leftStick, rightStick (raw, -1..1, up positive)
 //   <frame> touch <finger> <down|move|up|cancel> <x> <y>
 //
-// The first line must be the header exactly. Later lines starting with '#' are comments, blank lines
-// are skipped. <frame> is the frame index the engine loop passes to InputSystem::BeginFrame; frames
-// never go backwards. Control names are those of binding paths (see the device headers). Button and
+// The first line must be the header exactly (version 1 files, "# peakrun input v1", are read too: they
+// have no platform and no frame times). Later lines starting with '#' are comments, blank lines are
+// skipped. <frame> is the frame index the engine loop passes to InputSystem::BeginFrame; frames never
+// go backwards and never pass MaxFrame (a file that names a later one is refused, so a replay always
+// ends). A time line says how long each frame from <frame> on took, in seconds (finite, above 0, at
+// most MaxFrameTime): a run recorded in a window replays headless with the same steps, and so ends in
+// the same state. Control names are those of binding paths (see the device headers). Button and
 // trigger values lie in 0..1, stick axes in -1..1; every number must be finite. Units and axes are
 // those of InputEvent. Numbers are written in the shortest form that reads back exactly, so a saved
 // recording loads to the same events.
 //
-// Example: hold W for frames 10..39 and jump at frame 20:
-//   # peakrun input v1
+// Example: frames of 1/60 s, hold W for frames 10..39 and jump at frame 20:
+//   # peakrun input v2
+//   1 time 0.016666668
 //   10 keyboard w 1
 //   20 keyboard space 1
 //   21 keyboard space 0
 //   40 keyboard w 0
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +43,26 @@
 namespace engine {
 
 struct InputRecording {
-    static constexpr std::string_view Header = "# peakrun input v1";
+    static constexpr std::string_view Header = "# peakrun input v2";
+    static constexpr std::string_view HeaderVersion1 = "# peakrun input v1";
+    // About 46 hours of play at 60 frames a second.
+    static constexpr std::uint64_t MaxFrame = 10'000'000;
+    static constexpr float MaxFrameTime = 1.0f;
 
-    std::vector<InputEvent> Events;  // in file order, frames non-decreasing
+    // A frame time that holds from Frame on.
+    struct FrameTime {
+        std::uint64_t Frame = 0;
+        float Seconds = 0.0f;
+        bool operator==(const FrameTime&) const = default;
+    };
+
+    std::string Platform;              // empty: not recorded
+    std::vector<FrameTime> FrameTimes;  // frames increasing
+    std::vector<InputEvent> Events;     // in file order, frames non-decreasing
+
+    // The recorded time of `frame`, or nullopt when the recording has none for it (before its first
+    // time line, or a version 1 file).
+    std::optional<float> FrameTimeAt(std::uint64_t frame) const;
 
     // Null, with "file:line: reason" logged (and stored in `error` when given), for an unreadable or
     // malformed file.
@@ -48,7 +73,9 @@ struct InputRecording {
 
     // One line without the newline, e.g. "12 keyboard space 1".
     static std::string FormatLine(const InputEvent& event);
-    // The header and every event, one per line.
+    static std::string FormatFrameTime(const FrameTime& time);
+    static std::string FormatPlatform(std::string_view platform);
+    // The header, the platform, and every frame time and event in frame order, one per line.
     std::string ToText() const;
     // False, with the error logged, when the file cannot be written.
     bool Save(const std::string& path) const;

@@ -38,7 +38,9 @@ public:
     // Queues a live event for the next BeginFrame (its Frame is set then). Events naming a control
     // the device does not have are reported once per name and dropped.
     static void Queue(InputEvent event);
-    static void BeginFrame(std::uint64_t frame, double unscaledTime);
+    // `frameTime`, the real time the frame took, is written to a recording in progress (the engine
+    // loop passes it; tests that drive frames by hand may leave it out).
+    static void BeginFrame(std::uint64_t frame, double unscaledTime, std::optional<float> frameTime = std::nullopt);
 
     // The frame and time passed to the latest BeginFrame.
     static std::uint64_t Frame();
@@ -52,10 +54,16 @@ public:
     static bool IsPlaying();
     // True once every event of the playing recording has been applied.
     static bool IsPlaybackFinished();
+    // The playing recording's time for `frame` (see InputRecording::FrameTimeAt); nullopt when nothing
+    // plays or the recording has none.
+    static std::optional<float> PlaybackFrameTime(std::uint64_t frame);
+    // The platform the playing recording was made on; empty when nothing plays or it does not say.
+    static std::string PlaybackPlatform();
 
     // Writes the events seen from now on to `path` (replacing it). False, with the error logged, when
     // the file cannot be opened.
-    static bool StartRecording(const std::string& path);
+    // `platform` (phone, desktop) is written into the file when not empty.
+    static bool StartRecording(const std::string& path, const std::string& platform = "");
     static void StopRecording();
     static bool IsRecording();
 

@@ -9,9 +9,15 @@
 // - Each Set/Delete is its own transaction and is durable when it returns: killing the game at any
 //   moment leaves a whole store, holding every write that returned. (A power cut may lose the last
 //   writes, never the store.) Save() is only a flush point for callers that want to say where one is.
-// - Nothing throws and nothing crashes: a store that cannot be opened (unreadable, corrupt, locked by
-//   another process, read-only, no such directory) logs one error naming the path and the reason and the
-//   game runs on an in-memory store for the rest of the run; a write that fails later logs an error with
+// - The file is checked when opened (PRAGMA quick_check), before anything is written to it. A damaged
+//   or unreadable file (cut short, overwritten, not a database at all) is never written into: what a
+//   table scan can still read is kept, the file and its write-ahead log are moved aside under a dated
+//   name (prefs-damaged-YYYYMMDD-HHMMSS.sqlite3, beside it), a fresh store at the usual place receives
+//   the rows, one error line says so, and saving goes on at once. TakeRecoveryNotice() then holds the
+//   sentence to show the player.
+// - Nothing throws and nothing crashes: a store that cannot be opened (locked by another process,
+//   read-only, no such directory, or damaged and impossible to move aside) logs one error naming the
+//   path and the reason and the game runs on an in-memory store for the rest of the run; a write that fails later logs an error with
 //   its key and the value is lost; a read that fails returns the default.
 // - Calls made before Open(), or after Close(), run on a fresh in-memory store that is not kept.
 // - Costs (bench_prefs, Release, ext4): a SetString of 64 KB takes about 0.08 ms (p99 0.15 ms), of
@@ -21,6 +27,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -69,6 +76,19 @@ public:
     static std::vector<std::string> Keys();
     // The key's value and type; nullopt when the key is absent or its stored value is unreadable.
     static std::optional<PrefValue> TryGet(const std::string& key);
+
+    // Replaces the whole store with `values` in one transaction: afterwards it holds exactly those keys,
+    // or, when anything fails (a full disk, a kill mid-way), exactly what it held before. False, with
+    // the error logged, when it did not take. Later entries win over earlier ones with the same key.
+    static bool ReplaceAll(const std::vector<std::pair<std::string, PrefValue>>& values);
+
+    // The key's stored value as text whatever its kind, including one that does not fit its kind (for
+    // keeping a copy of what cannot be read); nullopt when the key is absent.
+    static std::optional<std::string> RawValueText(const std::string& key);
+
+    // The sentence for the player after Open() moved a damaged file aside, handed out once (then
+    // nullopt until the next recovery), so whatever shows it shows it once.
+    static std::optional<std::string> TakeRecoveryNotice();
 
     // All writes are already durable; kept as the place where a caller says "progress is saved".
     static void Save();

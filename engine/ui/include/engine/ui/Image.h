@@ -2,9 +2,8 @@
 // Image: a rectangle in a colour, or a sprite tinted by it.
 //
 // Fields (besides Graphic's "color" and "raycastTarget"): "sprite" — image path under the assets
-// root ("" draws a solid rectangle); "imageType" (not "type", which names the component in files) —
-// 0 simple (stretched over the rectangle), 1 sliced
-// (9-slice: the "borderLeft", "borderRight", "borderTop", "borderBottom" pixels of the image keep
+// root ("" draws a solid rectangle); "imageType" (not "type", which names the component in content)
+// — 0 simple (stretched over the rectangle), 1 sliced (9-slice: the "borderLeft", "borderRight", "borderTop", "borderBottom" pixels of the image keep
 // their size, the middle stretches), 2 filled (the left "fillAmount" part, 0..1, of the rectangle).
 
 #include <cstdint>

@@ -42,6 +42,8 @@ public:
     int Height() const { return _height; }
     bool IsOffscreen() const { return _offscreen; }
     bool HasFocus() const { return _focused; }
+    // Sent to the background by the system (minimised, or the app switched away on a phone).
+    bool IsInBackground() const { return _background; }
 
     // The last drawn frame as RGBA rows, top row first.
     std::vector<std::uint8_t> ReadPixels() const;
@@ -56,6 +58,7 @@ private:
     int _height = 0;
     bool _offscreen = false;
     bool _focused = true;
+    bool _background = false;
 };
 
 }  // namespace engine
