@@ -131,10 +131,14 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
             o.Width = width;
             o.Height = height;
         });
-    std::string platform = "phone";
-    CLI::Option* platformOption = AddChoice(cli, "--platform", platform, {"phone", "desktop"},
-              "phone (default: look from the touch field, as on a phone) or desktop (the mouse and the "
-              "right stick turn the camera)");
+    std::string platform = "auto";
+    CLI::Option* platformOption =
+        AddChoice(cli, "--platform", platform, {"phone", "desktop", "auto"},
+                  "phone (on-screen controls, look from the touch field), desktop (mouse look with a locked "
+                  "cursor, keyboard and gamepad) or auto (default: desktop unless the only pointer is a "
+                  "touchscreen; headless and offscreen runs play as the phone)");
+    AddChoice(cli, "--lang", o.Language, {"ru", "en", "tr"},
+              "Language of the texts (default: the system's, else en)");
     cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);
@@ -181,13 +185,22 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
         outcome.ExitCode = 2;
         return outcome;
     }
+    if (o.Seconds && *o.Seconds / o.FrameTime > static_cast<double>(kMaxFrames)) {
+        std::cerr << "peakrun: --seconds " << *o.Seconds << " at --frame-time " << o.FrameTime << " is more than "
+                  << kMaxFrames << " frames\n";
+        outcome.ShouldExit = true;
+        outcome.ExitCode = 2;
+        return outcome;
+    }
     if (headless && offscreen) {
         std::cerr << "peakrun: --headless and --offscreen exclude each other\n";
         outcome.ShouldExit = true;
         outcome.ExitCode = 2;
         return outcome;
     }
-    o.Desktop = platform == "desktop";
+    o.Platform = platform == "desktop" ? PlatformChoice::Desktop
+                 : platform == "phone" ? PlatformChoice::Phone
+                                       : PlatformChoice::Auto;
     if (!o.StoreScript.empty() && o.Store != "simulated") {
         std::cerr << "peakrun: --store-script needs --store simulated\n";
         outcome.ShouldExit = true;

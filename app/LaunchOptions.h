@@ -9,6 +9,9 @@ namespace app {
 
 enum class DisplayMode { Window, Offscreen, Headless };
 
+// --platform: the phone layout and controls, the desktop ones, or chosen from the pointers present.
+enum class PlatformChoice { Auto, Phone, Desktop };
+
 // `peakrun prefs export FILE` / `peakrun prefs import FILE`: the save as a JSON file.
 enum class PrefsCommand { None, Export, Import };
 
@@ -31,8 +34,9 @@ struct LaunchOptions {
     bool InMemoryPrefs = false;
     // Level number to enter right after start-up instead of the saved choice (0 is the lobby).
     std::optional<int> Level;
-    bool Desktop = false;       // --platform desktop
+    PlatformChoice Platform = PlatformChoice::Auto;  // --platform
     bool PlatformGiven = false; // --platform was on the command line (else a replay takes its recording's)
+    std::string Language;       // --lang; empty: the system locale's
     // --ads none|simulated; unset: simulated in a window, none in headless and offscreen runs.
     std::optional<std::string> Ads;
     std::string AdsScript;      // outcomes of the simulated adverts, one per line

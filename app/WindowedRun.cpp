@@ -4,10 +4,12 @@
 #include <chrono>
 
 #include "engine/core/Application.h"
+#include "engine/core/ExternalBrowser.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/window/GlRenderer.h"
+#include "engine/window/UiGlRenderer.h"
 #include "engine/window/Window.h"
 
 namespace app {
@@ -23,6 +25,9 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, std::st
 int RunWindowed(engine::Window& window, const LaunchOptions& options) {
     engine::GlRenderer renderer(window);
     engine::Runtime::AddSystem(&renderer);
+    engine::UiGlRenderer ui(window);  // after the 3D picture: the UI is drawn over it
+    engine::Runtime::AddSystem(&ui);
+    engine::ExternalBrowser::SetOpener(&engine::ExternalBrowser::SpawnDesktopOpener);
 
     const bool fixedStep = window.IsOffscreen();
     std::uint64_t frames = 0;
@@ -52,6 +57,9 @@ int RunWindowed(engine::Window& window, const LaunchOptions& options) {
             break;
         }
     }
+    engine::ExternalBrowser::SetOpener(nullptr);
+    engine::Runtime::RemoveSystem(&ui);
+    ui.Shutdown();
     engine::Runtime::RemoveSystem(&renderer);
     renderer.Shutdown();
     return 0;

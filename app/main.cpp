@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/InAppStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "Infrastructure/GameLaunch.h"
@@ -148,7 +149,11 @@ int main(int argc, char** argv) {
     if (!options.InputFile.empty() && !engine::InputSystem::StartPlayback(options.InputFile)) {
         return 2;  // the reason is logged with the file and line
     }
-    bool desktop = options.Desktop;
+    // Auto plays as the desktop in a window with a mouse; headless and offscreen runs keep the phone.
+    bool desktop = options.Platform == app::PlatformChoice::Desktop;
+    if (options.Platform == app::PlatformChoice::Auto) {
+        desktop = window != nullptr && !window->IsOffscreen() && !window->IsTouchscreenOnly();
+    }
     if (const std::string recorded = engine::InputSystem::PlaybackPlatform();
         !options.PlatformGiven && (recorded == "desktop" || recorded == "phone")) {
         desktop = recorded == "desktop";  // the look input reads differently on each
@@ -159,6 +164,8 @@ int main(int argc, char** argv) {
     }
 
     game::GameLaunch::Configure(game::GameLaunch::Options{options.Level, !desktop});
+    engine::Localization::SetLanguage(options.Language.empty() ? engine::Localization::SystemLanguage()
+                                                               : options.Language);
     game::GameLaunch::AddStateSections();
 
     ConfigureAds(options);

@@ -4,8 +4,10 @@
 // - LevelOneFrameAt1080p: one frame of level 1 at 1920×1080 offscreen, the game playing headless
 //   beneath it. Timed: the renderer's own CPU time for gathering, culling and submitting the frame
 //   (the main thread's CPU clock around GlRenderer::Render, so the software rasteriser's threads do
-//   not count); the GPU finishes each frame untimed. Counters: GL draw calls and objects drawn.
-//   Targets: at most 100 draw calls and 2 ms.
+//   not count); the GPU finishes each frame untimed. On a software GL (llvmpipe) that time includes
+//   the driver's own vertex work, which runs in the calling thread; the counter cullAndBatchMs is
+//   our part alone (gathering, culling, posing, instance data). Counters: GL draw calls and objects
+//   drawn. Targets: at most 100 draw calls and 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +76,7 @@ void LevelOneFrameAt1080p(benchmark::State& state) {
     }
     {
         engine::GlRenderer renderer(*window);
+        double prepare = 0.0;
         for (auto _ : state) {
             state.PauseTiming();
             engine::Runtime::Step(1.0f / 60.0f);
@@ -81,12 +84,14 @@ void LevelOneFrameAt1080p(benchmark::State& state) {
             const double start = ThreadSeconds();
             renderer.Render();
             state.SetIterationTime(ThreadSeconds() - start);
+            prepare += renderer.LastPrepareMicroseconds();
             state.PauseTiming();
             window->Present();  // waits for the frame offscreen
             state.ResumeTiming();
         }
         state.counters["drawCalls"] = renderer.LastDrawCalls();
         state.counters["objects"] = renderer.LastDrawCount();
+        state.counters["cullAndBatchMs"] = prepare / 1000.0 / static_cast<double>(state.iterations());
         renderer.Shutdown();
     }
     engine::Runtime::Shutdown();

@@ -2,6 +2,10 @@
 # register themselves by name from static initialisers.
 
 set(PEAKRUN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang spells g++'s -Wshadow=local its own way (the fuzz preset builds with clang).
+  list(TRANSFORM PEAKRUN_WARNINGS REPLACE "^-Wshadow=local$" "-Wshadow-uncaptured-local")
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # g++ 12 warns falsely about "literal" + std::string at -O2 (GCC bug 105329).
   list(APPEND PEAKRUN_WARNINGS -Wno-restrict)

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libharfbuzz-dev libfreetype-dev
   libgl1-mesa-dri libegl-mesa0
+  clang libclang-rt-14-dev
 )
 
 missing=()

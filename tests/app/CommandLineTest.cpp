@@ -62,11 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{{"--seconds", "1e300"}, "--seconds"}, BadValue{{"--seed", "-1"}, "--seed"},
                       BadValue{{"--seed", "4294967296"}, "--seed"}, BadValue{{"--size", "99999999999x720"}, "--size"},
                       BadValue{{"--size", "640x"}, "--size"}, BadValue{{"--platform", "toaster"}, "--platform"},
-                      BadValue{{"--frames", "5", "--seconds", "1"}, "--frames"}));
+                      BadValue{{"--lang", "de"}, "--lang"}, BadValue{{"--frames", "5", "--seconds", "1"}, "--frames"},
+                      BadValue{{"--seconds", "900000", "--frame-time", "0.0001"}, "frames"}));
 
 TEST(CommandLine, GoodValuesArriveConverted) {
     const Parsed parsed = Parse({"--headless", "--frames", "120", "--frame-time", "0.02", "--level", "3",
-                                 "--seed", "4294967295", "--size", "800x600", "--platform", "desktop"});
+                                 "--seed", "4294967295", "--size", "800x600", "--platform", "desktop", "--lang", "tr"});
     ASSERT_FALSE(parsed.Outcome.ShouldExit) << parsed.Errors;
     const app::LaunchOptions& o = parsed.Outcome.Options;
     EXPECT_EQ(o.Frames, 120u);
@@ -75,12 +76,18 @@ TEST(CommandLine, GoodValuesArriveConverted) {
     EXPECT_EQ(o.Seed, 4294967295u);
     EXPECT_EQ(o.Width, 800);
     EXPECT_EQ(o.Height, 600);
-    EXPECT_TRUE(o.Desktop);
+    EXPECT_EQ(o.Platform, app::PlatformChoice::Desktop);
+    EXPECT_TRUE(o.PlatformGiven);
+    EXPECT_EQ(o.Language, "tr");
     EXPECT_EQ(o.Display, app::DisplayMode::Headless);
 
     const Parsed seconds = Parse({"--seconds", "2.5e1"});
     ASSERT_FALSE(seconds.Outcome.ShouldExit) << seconds.Errors;
     EXPECT_DOUBLE_EQ(*seconds.Outcome.Options.Seconds, 25.0);
+    // Without --platform the choice is made from the pointers present, and a replay may take its own.
+    EXPECT_EQ(seconds.Outcome.Options.Platform, app::PlatformChoice::Auto);
+    EXPECT_FALSE(seconds.Outcome.Options.PlatformGiven);
+    EXPECT_TRUE(seconds.Outcome.Options.Language.empty());
 }
 
 }  // namespace

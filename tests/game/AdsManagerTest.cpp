@@ -18,6 +18,7 @@
 #include "engine/ads/AdsSdk.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/support/GameHarness.h"
 
 using engine::AdKind;
@@ -93,6 +94,60 @@ TEST_F(AdsInGame, FirstInterstitialWaitsForThreeMinutesOfGameTimeThenTheRoutineS
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(game::AdsPauser::IsAudioPaused());
     EXPECT_EQ(_resumes, 1);
+}
+
+TEST_F(AdsInGame, ClosedCurtainOffersAnInterstitialBetweenScenesOnceThePacingAllows) {
+    Boot({}, 0.25f);
+    _game->RunUntil([] { return engine::AdsSdk::Showing() != nullptr; }, 1000);  // the first one, at 180 s
+    RunUntilNoAdvert();
+    const int shown = _starts;
+    // Too soon after the last one: a scene change shows nothing.
+    _game->StateMachine()->Enter<game::LoadLevelState>(game::LoadLevelData{2});
+    ASSERT_TRUE(_game->RunUntilPlaying());
+    EXPECT_EQ(_starts, shown);
+    _game->StateMachine()->Enter<game::LoadLevelState>(game::LoadLevelData{1});
+    ASSERT_TRUE(_game->RunUntilPlaying());
+    _game->RunSeconds(61.0);
+    ASSERT_TRUE(Ads()->CanShowInterstitial());
+    _game->StateMachine()->Enter<game::LoadLevelState>(game::LoadLevelData{2});
+    _game->RunUntil([] { return engine::AdsSdk::Showing() != nullptr; }, 40);
+    EXPECT_EQ(_starts, shown + 1) << "shown behind the closed curtain";
+    EXPECT_EQ(_game->CurtainScalesY(), (std::vector<float>{1.0f, 1.0f}));
+    RunUntilNoAdvert();
+    ASSERT_TRUE(_game->RunUntilPlaying());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST(AdsCountdown, DuringPlayAnInterstitialIsAnnouncedFourThreeTwoOneAndNeverZero) {
+    GameHarnessOptions options = peakrun::testing::LevelWithAds(1, engine::AdsBackend::Simulated);
+    options.FrameTime = 0.25f;
+    std::unique_ptr<GameHarness> game = GameHarness::StartPlaying(options);
+    ASSERT_NE(game, nullptr);
+    game->RunUntil([] { return engine::AdsSdk::Showing() != nullptr; }, 1000);  // the first one, unannounced
+    game->RunUntil([] { return engine::AdsSdk::Showing() == nullptr; }, 100);
+    engine::GameObject* notice = game->Find("AdsNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->ActiveSelf());
+    std::vector<std::string> shown;
+    float lastShownAt = 0.0f;
+    game->RunUntil(
+        [&] {
+            if (notice->ActiveSelf()) {
+                const std::string text = game->Find("AdsNoticeText")->GetComponent<engine::Text>()->GetText();
+                if (shown.empty() || shown.back() != text) {
+                    shown.push_back(text);
+                    lastShownAt = engine::Time::UnscaledTime();
+                }
+            }
+            return engine::AdsSdk::Showing() != nullptr;
+        },
+        1000);
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].back(), static_cast<char>('4' - i)) << shown[i];
+    }
+    EXPECT_NEAR(engine::Time::UnscaledTime() - lastShownAt, 1.0f, 0.3f) << "asked for a second after the 1";
+    EXPECT_FALSE(notice->ActiveSelf());
 }
 
 TEST_F(AdsInGame, RewardedAdvertRestartsTheInterstitialGap) {

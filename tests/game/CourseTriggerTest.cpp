@@ -88,15 +88,12 @@ TEST_F(CourseTriggerTest, BotTriggerAnswersBotsAndIgnoresTheHero) {
 
     engine::CharacterController* hero = Controller();
     engine::GameObject* bot = Ball("bot");
-    auto* marker = bot->AddComponent<game::NPCTrigger>();
+    bot->AddComponent<game::NPCTrigger>();
     PhysicsSteps(1);
     Place(hero->GetGameObject(), {0.0f, -1.0f, 0.0f});
     Place(*bot, {0.5f, 0.0f, 0.0f});
     PhysicsSteps(2);
     EXPECT_EQ(entered, std::vector<std::string>{"bot"});
-
-    marker->Disable();
-    EXPECT_FALSE(marker->Enabled());
 }
 
 TEST_F(CourseTriggerTest, ContactWithoutSubscribersDoesNothingAndIsNotReplayedToLaterOnes) {

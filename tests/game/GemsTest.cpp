@@ -20,6 +20,7 @@
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleBurst.h"
+#include "PersistenceTempDir.h"
 #include "game/support/GameHarness.h"
 
 using peakrun::testing::GameHarness;
@@ -108,6 +109,27 @@ TEST_F(GemsOnTheCourse, TwoGemsInQuickSuccessionRaiseTwoAdditionsAndTheFullBalan
     game::SaveLoadSystem::GemsCountChange.Remove(token);
     EXPECT_EQ(balances, (std::vector<int>{1, 2}));
     EXPECT_EQ(_game->SaveInt("score"), 2);
+}
+
+TEST(GemsAcrossRuns, BalanceAndCollectedGemSurviveARestart) {
+    peakrun::testing::PersistenceTempDir dir;
+    GameHarnessOptions options = peakrun::testing::LevelWithAds(1, engine::AdsBackend::None);
+    options.DataDir = dir.Path().string();
+    std::string id;
+    {
+        std::unique_ptr<GameHarness> game = GameHarness::StartPlaying(options);
+        ASSERT_NE(game, nullptr);
+        game::Gem* gem = LevelGems().front();
+        id = gem->Id();
+        WalkInto(*game, *gem);
+        ASSERT_EQ(game->SaveInt("GemsCountKey"), 1);
+    }
+    std::unique_ptr<GameHarness> again = GameHarness::StartPlaying(options);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SaveInt("GemsCountKey"), 1);
+    for (game::Gem* gem : LevelGems()) {
+        EXPECT_EQ(gem->GetGameObject().ActiveSelf(), gem->Id() != id);
+    }
 }
 
 class GemBobbing : public ::testing::TestWithParam<float> {};

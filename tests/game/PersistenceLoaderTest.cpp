@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Data/DataExtensions.h"
 #include "Logic/SaveLoadSystem.h"
 #include "PersistenceTempDir.h"
 #include "Web/PlayerProgressLoader.h"
+#include "Web/SaveBackups.h"
 #include "engine/core/Color.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -307,6 +310,23 @@ TEST_F(FileStoreLoaderTest, ASecondLoadOfTheSameUnreadableTextKeepsTheFirstBacku
     EXPECT_EQ(ReadFile(backups[0]), kMismatchedLists);
     EXPECT_EQ(SaveLoadedCount, 2);
     EXPECT_TRUE(Log.ContainsError(backups[0].string())) << "the second load names the copy it already has";
+}
+
+TEST_F(FileStoreLoaderTest, OnlyTheNewestFewBackupsAreKept) {
+    std::vector<std::string> texts;
+    for (int n = 0; n < SaveBackups::MaxPerName + 3; ++n) {
+        texts.push_back("{\"unreadable\":" + std::to_string(n));
+        PlayerPrefs::SetString("PlayerProgressLoader", texts.back());
+        Loader->Load();
+    }
+    std::vector<std::string> kept;
+    for (const auto& backup : Dir.FilesStartingWith("PlayerProgressLoader-backup-")) {
+        kept.push_back(ReadFile(backup));
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> newest(texts.end() - SaveBackups::MaxPerName, texts.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(kept, newest);
 }
 
 TEST_F(LoaderTest, UnreadableStoreInAnInMemoryStoreIsKeptUnderABackupKey) {

@@ -347,6 +347,7 @@ if __name__ == "__main__":
     round_tree("AutumnTree", ("#D9822B", "#E9A23B"), "#5E3E25", fruit="#B83A2E")
     rock("Rock", {"a": "#9099A2", "b": "#7A838C"}, 3)
     rock("RedRock", {"a": "#C7835A", "b": "#A8663F"}, 5)
+    rock("EarthRock", {"a": "#8A6A4C", "b": "#6E5038"}, 7)
     flowers()
     cloud()
     lamp()

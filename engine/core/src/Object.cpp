@@ -21,9 +21,13 @@ struct HandleTable {
     std::uint64_t NextInstanceId = 1;
 };
 
+// Never destroyed: objects, and the handles that name them, are held by other statics (the game's
+// registry of services, the scenes) whose destructors may run after this file's at process exit, and
+// a handle must still resolve (to null, or to an object not yet gone) then. The table itself is
+// reachable to the end, so it is not a leak.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static HandleTable* table = new HandleTable();
+    return *table;
 }
 
 }  // namespace

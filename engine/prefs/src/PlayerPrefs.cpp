@@ -246,6 +246,8 @@ int ConfigureFile(Store& store, std::string& reason, std::string& damage) {
         return checked;
     }
     if (!damage.empty()) {
+        // Closing the last connection would fold the write-ahead log into the file: not into this one.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         reason = damage;
         return SQLITE_CORRUPT;
     }
@@ -793,7 +795,10 @@ bool PlayerPrefs::ReplaceAll(const std::vector<std::pair<std::string, PrefValue>
                 rc = step;
             }
         }
-        for (const auto& [key, value] : values) {
+        for (const auto& entry : values) {
+            // Named, not a structured binding: clang before 16 cannot capture those in the lambdas.
+            const std::string& key = entry.first;
+            const PrefValue& value = entry.second;
             if (rc != SQLITE_OK) {
                 break;
             }

@@ -30,6 +30,7 @@ float Unit() { return static_cast<float>(NextBits() & 0xFFFFFF) / static_cast<fl
 void ParticleBurst::Emit(Vector3 position, engine::Color color, int count, const ParticleBurstOptions& options) {
     count = std::clamp(count, 0, 512);
     const float now = Time::GetTime();
+    Alive(now);  // make room from the dead first: headless runs never draw, so never sweep otherwise
     std::vector<Particle>& pool = Pool();
     for (int i = 0; i < count; ++i) {
         if (pool.size() >= MaxParticles) {

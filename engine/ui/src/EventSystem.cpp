@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
@@ -221,6 +222,15 @@ void HandlePointer(std::int64_t id, Vector2 position, bool pressed, bool release
 
 void ProcessMouse() {
     SystemState& system = State();
+    if (Cursor::IsLocked()) {
+        // Mouse look: the hidden pointer points at nothing.
+        if (auto found = system.Pointers.find(PointerEventData::MouseId); found != system.Pointers.end()) {
+            PointerEventData data;
+            ExitAll(found->second, data);
+            system.Pointers.erase(found);
+        }
+        return;
+    }
     const Mouse& mouse = Mouse::Current();
     const Vector2 position = mouse.Position();
     const bool pressed = mouse.WasPressedThisFrame("leftButton");

@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <map>
 #include <string>
 #include <tuple>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "GlMath.h"
+#include "GlMeshes.h"
 #include "GlShaders.h"
 #include "GlTextures.h"
 #include "engine/core/Debug.h"
@@ -29,30 +32,16 @@
 namespace engine {
 namespace {
 
+using gl::DrawInstanced;
+using gl::Instance;
 using gl::Matrix4;
+using gl::Mesh;
 
 constexpr int kShadowSize = 2048;
 constexpr float kShadowHalfWidth = 36.0f;  // metres either side of the camera's focus
 constexpr float kShadowDepth = 120.0f;
 
 enum Style : int { kVoxel = 0, kCourseBox = 1, kPlain = 2 };
-
-// What one drawn copy of a mesh needs; laid out as the instance attributes 5–15.
-struct Instance {
-    float Model[16];
-    float Color[4];
-    float Palette[16];
-    float Scale[3];
-    float Params[4];
-};
-static_assert(sizeof(Instance) == 43 * sizeof(float));
-
-struct Mesh {
-    GLuint Vao = 0;
-    GLuint Vbo = 0;
-    GLsizei Count = 0;
-    float Radius = 1.0f;  // bounding sphere about the mesh's origin
-};
 
 float Linear(float c) { return c * c; }
 
@@ -61,144 +50,6 @@ void PutColor(float* out, Color c) {
     out[1] = Linear(c.g);
     out[2] = Linear(c.b);
     out[3] = c.a;
-}
-
-void AddQuad(std::vector<VoxelVertex>& v, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
-    for (const Vector3& p : {a, b, c, a, c, d}) {
-        v.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {1, 1, 1}, -1.0f, 1.0f});
-    }
-}
-
-std::vector<VoxelVertex> BoxVertices() {
-    std::vector<VoxelVertex> v;
-    const float h = 0.5f;
-    AddQuad(v, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
-    AddQuad(v, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
-    AddQuad(v, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, {1, 0, 0});
-    AddQuad(v, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-1, 0, 0});
-    AddQuad(v, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, {0, 1, 0});
-    AddQuad(v, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
-    return v;
-}
-
-// A sphere of radius 0.5, or a capsule 2 tall with radius 0.5 when `halfCylinder` is 0.5.
-std::vector<VoxelVertex> RoundVertices(float halfCylinder) {
-    std::vector<VoxelVertex> v;
-    const int rings = 16;
-    const int segments = 24;
-    auto point = [&](int ring, int segment) {
-        const float theta = 3.14159265f * static_cast<float>(ring) / rings;
-        const float phi = 2.0f * 3.14159265f * static_cast<float>(segment) / segments;
-        const Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-        Vector3 p = n * 0.5f;
-        p.y += n.y >= 0.0f ? halfCylinder : -halfCylinder;
-        return VoxelVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {1, 1, 1}, -1.0f, 1.0f};
-    };
-    for (int ring = 0; ring < rings; ++ring) {
-        for (int segment = 0; segment < segments; ++segment) {
-            const VoxelVertex a = point(ring, segment), b = point(ring + 1, segment);
-            const VoxelVertex c = point(ring + 1, segment + 1), d = point(ring, segment + 1);
-            for (const VoxelVertex& corner : {a, b, c, a, c, d}) {
-                v.push_back(corner);
-            }
-        }
-    }
-    return v;
-}
-
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Debug::LogError(std::string("renderer: shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-GLuint Link(const char* vertex, const char* fragment) {
-    GLuint program = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Debug::LogError(std::string("renderer: shaders do not link: ") + log);
-    }
-    return program;
-}
-
-Mesh Upload(const std::vector<VoxelVertex>& vertices, GLuint instanceBuffer) {
-    Mesh mesh;
-    glGenVertexArrays(1, &mesh.Vao);
-    glGenBuffers(1, &mesh.Vbo);
-    glBindVertexArray(mesh.Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.Vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(VoxelVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(VoxelVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Slot)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VoxelVertex, Occlusion)));
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint location = 5; location <= 15; ++location) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribDivisor(location, 1);
-    }
-    glBindVertexArray(0);
-    mesh.Count = static_cast<GLsizei>(vertices.size());
-    float radius = 0.0f;
-    for (const VoxelVertex& v : vertices) {
-        radius = std::max(radius, std::sqrt(v.Position[0] * v.Position[0] + v.Position[1] * v.Position[1] +
-                                            v.Position[2] * v.Position[2]));
-    }
-    mesh.Radius = radius;
-    return mesh;
-}
-
-// Points the bound VAO's instance attributes at `first` in the instance buffer.
-void PointInstances(std::size_t first) {
-    const GLsizei stride = sizeof(Instance);
-    const auto at = [first](std::size_t offset) {
-        return reinterpret_cast<void*>(first * sizeof(Instance) + offset);
-    };
-    for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttribPointer(5 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Instance, Model) + column * 4 * sizeof(float)));
-    }
-    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, Color)));
-    for (GLuint slot = 0; slot < 4; ++slot) {
-        glVertexAttribPointer(10 + slot, 4, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Instance, Palette) + slot * 4 * sizeof(float)));
-    }
-    glVertexAttribPointer(14, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, Scale)));
-    glVertexAttribPointer(15, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, Params)));
-}
-
-// One instanced call: `range` is (first instance, count) in the instance buffer.
-void DrawInstanced(const Mesh& mesh, GLuint instanceBuffer, std::pair<std::size_t, std::size_t> range) {
-    glBindVertexArray(mesh.Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    PointInstances(range.first);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.Count, static_cast<GLsizei>(range.second));
 }
 
 // A course box's look from its material: the palette if the material sets it, else shades of its
@@ -282,7 +133,7 @@ struct GlRenderer::Resources {
             cached.Model = model;
             for (std::size_t part = 0; part < model->Parts().size(); ++part) {
                 cached.Parts.push_back(static_cast<int>(Meshes.size()));
-                Meshes.push_back(Upload(VoxelMesher::Mesh(*model, part).Vertices, InstanceBuffer));
+                Meshes.push_back(gl::UploadMesh(VoxelMesher::Mesh(*model, part).Vertices, InstanceBuffer));
             }
         }
         return cached.Parts;
@@ -290,14 +141,14 @@ struct GlRenderer::Resources {
 };
 
 GlRenderer::GlRenderer(Window& window) : _window(window), _gl(std::make_unique<Resources>()) {
-    _gl->World = Link(gl::kWorldVertex, gl::kWorldFragment);
-    _gl->Shadow = Link(gl::kShadowVertex, gl::kShadowFragment);
-    _gl->Sky = Link(gl::kSkyVertex, gl::kSkyFragment);
+    _gl->World = gl::LinkProgram(gl::kWorldVertex, gl::kWorldFragment);
+    _gl->Shadow = gl::LinkProgram(gl::kShadowVertex, gl::kShadowFragment);
+    _gl->Sky = gl::LinkProgram(gl::kSkyVertex, gl::kSkyFragment);
     glGenVertexArrays(1, &_gl->SkyVao);
     glGenBuffers(1, &_gl->InstanceBuffer);
-    _gl->Meshes.push_back(Upload(BoxVertices(), _gl->InstanceBuffer));
-    _gl->Meshes.push_back(Upload(RoundVertices(0.0f), _gl->InstanceBuffer));
-    _gl->Meshes.push_back(Upload(RoundVertices(0.5f), _gl->InstanceBuffer));
+    _gl->Meshes.push_back(gl::UploadMesh(gl::BoxVertices(), _gl->InstanceBuffer));
+    _gl->Meshes.push_back(gl::UploadMesh(gl::RoundVertices(0.0f), _gl->InstanceBuffer));
+    _gl->Meshes.push_back(gl::UploadMesh(gl::RoundVertices(0.5f), _gl->InstanceBuffer));
 
     glGenTextures(1, &_gl->ShadowTexture);
     glBindTexture(GL_TEXTURE_2D, _gl->ShadowTexture);
@@ -352,6 +203,7 @@ void GlRenderer::Render() {
         return;
     }
     Resources& gl = *_gl;
+    const auto prepareStart = std::chrono::steady_clock::now();
     const int width = std::max(1, _window.Width());
     const int height = std::max(1, _window.Height());
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -501,6 +353,7 @@ void GlRenderer::Render() {
             gl.Staging.insert(gl.Staging.end(), list.begin(), list.end());
         }
     }
+    _lastPrepareMicroseconds = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - prepareStart).count();
     glBindBuffer(GL_ARRAY_BUFFER, gl.InstanceBuffer);
     const std::size_t bytes = std::max<std::size_t>(1, gl.Staging.size()) * sizeof(Instance);
     if (bytes > gl.InstanceCapacity) {

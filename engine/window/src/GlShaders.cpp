@@ -1,6 +1,49 @@
 #include "GlShaders.h"
 
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "engine/core/Debug.h"
+
 namespace engine::gl {
+namespace {
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Debug::LogError(std::string("renderer: shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+}  // namespace
+
+unsigned LinkProgram(const char* vertex, const char* fragment) {
+    GLuint program = glCreateProgram();
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Debug::LogError(std::string("renderer: shaders do not link: ") + log);
+    }
+    return program;
+}
+
 
 const char* const kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -185,7 +228,9 @@ void main() {
     vec3 d = normalize(vDirection);
     vec3 color;
     if (d.y >= 0.0) {
-        color = mix(uHorizon, uZenith, pow(d.y, 0.55));
+        // Most of the visible sky is within 30° of the horizon: reach the zenith's colour early.
+        float t = clamp(d.y / 0.5, 0.0, 1.0);
+        color = mix(uHorizon, uZenith, 1.0 - (1.0 - t) * (1.0 - t));
     } else {
         color = mix(uHorizon, uGround, pow(min(-d.y * 3.0, 1.0), 0.6));
     }

@@ -6,6 +6,9 @@
 
 namespace engine::gl {
 
+// Compiles and links a program; a fault is logged with GL's message (the program then draws nothing).
+unsigned LinkProgram(const char* vertex, const char* fragment);
+
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
 extern const char* const kShadowVertex;

@@ -1,5 +1,7 @@
 #include "SdlInputBridge.h"
 
+#include "engine/core/Debug.h"
+
 #include <algorithm>
 #include <string>
 
@@ -53,7 +55,20 @@ void SdlInputBridge::Translate(const SDL_Event& event, int width, int height) {
             return;
         }
         case SDL_CONTROLLERDEVICEADDED:
-            SDL_GameControllerOpen(event.cdevice.which);  // `which` is a device index here
+            // `which` is a device index here.
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+                const char* name = SDL_GameControllerName(controller);
+                Debug::Log(std::string("Game controller connected: ") + (name != nullptr ? name : "unnamed"));
+            }
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            // `which` is an instance id here. Whatever the controller held is let go, so a pulled
+            // cable does not leave the hero running.
+            if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+                SDL_GameControllerClose(controller);
+            }
+            Debug::Log("Game controller disconnected");
+            ReleaseGamepad();
             return;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
@@ -127,5 +142,19 @@ std::int64_t SdlInputBridge::FingerNumber(SDL_FingerID id, bool landing) {
 }
 
 void SdlInputBridge::ReleaseFinger(SDL_FingerID id) { _fingers.erase(id); }
+
+void SdlInputBridge::ReleaseGamepad() {
+    _leftStick = {};
+    _rightStick = {};
+    InputSystem::Queue(InputEvent::Vector(InputDeviceKind::Gamepad, "leftStick", {}));
+    InputSystem::Queue(InputEvent::Vector(InputDeviceKind::Gamepad, "rightStick", {}));
+    InputSystem::Queue(InputEvent::Axis(InputDeviceKind::Gamepad, "leftTrigger", 0.0f));
+    InputSystem::Queue(InputEvent::Axis(InputDeviceKind::Gamepad, "rightTrigger", 0.0f));
+    for (const char* button : {"buttonSouth", "buttonEast", "buttonWest", "buttonNorth", "leftShoulder",
+                               "rightShoulder", "start", "select", "leftStickPress", "rightStickPress", "dpad/up",
+                               "dpad/down", "dpad/left", "dpad/right"}) {
+        InputSystem::Queue(InputEvent::Button(InputDeviceKind::Gamepad, button, false));
+    }
+}
 
 }  // namespace engine

@@ -20,6 +20,8 @@ private:
     };
     std::int64_t FingerNumber(SDL_FingerID id, bool landing);
     void ReleaseFinger(SDL_FingerID id);
+    // Every gamepad control back to rest (a controller was unplugged).
+    void ReleaseGamepad();
 
     StickState _leftStick;
     StickState _rightStick;

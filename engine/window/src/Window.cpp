@@ -3,10 +3,16 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "SdlInputBridge.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/TextInput.h"
+#include "engine/ui/UiScreen.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -77,6 +83,7 @@ Window::~Window() {
 
 bool Window::PollEvents() {
     bool open = true;
+    ApplyPlatformState();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -96,6 +103,9 @@ bool Window::PollEvents() {
                     SDL_GL_GetDrawableSize(_native->Handle, &_width, &_height);
                 }
                 break;
+            case SDL_TEXTINPUT:
+                TextInput::Queue(event.text.text);
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 _background = true;
                 break;
@@ -114,6 +124,54 @@ bool Window::PollEvents() {
         }
     }
     return open;
+}
+
+void Window::ApplyPlatformState() {
+    // Text input only while a text field has focus, so no input method pops up during play.
+    if (TextInput::IsActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (TextInput::IsActive()) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    if (!_offscreen) {
+        const bool locked = Cursor::IsLocked();
+        if (locked != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
+            SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        }
+        const int shown = Cursor::IsVisible() && !locked ? SDL_ENABLE : SDL_DISABLE;
+        if (SDL_ShowCursor(SDL_QUERY) != shown) {
+            SDL_ShowCursor(shown);
+        }
+    }
+    UiScreen::SetSize(static_cast<float>(_width), static_cast<float>(_height));
+}
+
+bool Window::IsTouchscreenOnly() const {
+    bool directTouch = false;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        directTouch = directTouch || SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
+    }
+    if (!directTouch) {
+        return false;
+    }
+    // SDL does not list mice: ask the kernel for pointer devices that are not touch devices.
+    std::ifstream devices("/proc/bus/input/devices");
+    std::string line;
+    std::string name;
+    while (std::getline(devices, line)) {
+        if (line.rfind("N: Name=", 0) == 0) {
+            name = line;
+            for (char& c : name) {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        } else if (line.rfind("H: Handlers=", 0) == 0 && line.find("mouse") != std::string::npos &&
+                   name.find("touch") == std::string::npos) {
+            return false;  // a mouse or touchpad is there too
+        }
+    }
+    return true;
 }
 
 void Window::Present() {

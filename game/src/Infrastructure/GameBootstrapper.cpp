@@ -10,6 +10,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Localization.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ void GameBootstrapper::OnLoaded() {
     }
     std::shared_ptr<GetNextStringList> phrases;
     if (_allNPCInformation != nullptr) {
+        _allNPCInformation->UseLanguage(engine::Localization::Language());
         // The phrase service shares the asset's list (and its cursor), so it points into the asset.
         phrases = std::shared_ptr<GetNextStringList>(_allNPCInformation, &_allNPCInformation->Phrases);
     }

@@ -9,6 +9,7 @@
 #include "Data/DataExtensions.h"
 #include "Hero/Hero.h"
 #include "Hero/HeroMove.h"
+#include "Infrastructure/BotsStateSection.h"
 #include "Infrastructure/Factory/IGameFactory.h"
 #include "Infrastructure/Services/AllServices.h"
 #include "Infrastructure/States/IGameStateMachine.h"
@@ -128,6 +129,7 @@ void GameLaunch::AddStateSections() {
     engine::StateReport::AddSection(SaveStoreSection, &SaveStoreStateJson);
     engine::StateReport::AddSection(HeroSection, &HeroJson);
     engine::StateReport::AddSection(PlaySection, &PlayJson);
+    BotsStateSection::Add();
 }
 
 void GameLaunch::RemoveStateSections() {
@@ -135,6 +137,7 @@ void GameLaunch::RemoveStateSections() {
     engine::StateReport::RemoveSection(SaveStoreSection);
     engine::StateReport::RemoveSection(HeroSection);
     engine::StateReport::RemoveSection(PlaySection);
+    BotsStateSection::Remove();
 }
 
 }  // namespace game

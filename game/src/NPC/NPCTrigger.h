@@ -1,15 +1,26 @@
 #pragma once
-// NPCTrigger: marks an object as a bot for the course's triggers (NPCTriggerEnter looks for it).
-// The bots' navigation gives it its part in the bot's run; for now it only marks.
+// NPCTrigger: the part of a bot that touches the course's trigger volumes (NPCTriggerEnter looks for
+// it on the touching collider's object). It knows the bot's will (Agent) and its root object.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
+class NPCNavMeshAgent;
+
 class NPCTrigger : public engine::Behaviour {
 public:
-    // Switches this marker off (the bot has finished its run).
+    NPCNavMeshAgent* Agent() const;
+    // Hides the whole bot (its root object): it has finished its run.
     void Disable();
+
+    void Reflect(engine::Fields& fields) override;
+
+private:
+    engine::Ref<NPCNavMeshAgent> _agent;
+    engine::Ref<engine::GameObject> _parent;
 };
 
 }  // namespace game

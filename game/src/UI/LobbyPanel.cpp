@@ -40,8 +40,10 @@ void LobbyPanel::Start() {
     Open(!GameInformation::GameContinue);
 }
 
-// The input service outlives scenes: a panel deleted without OnDestroy must not stay subscribed.
+// Deleted without OnDestroy (the process ending), the input service may already be gone: only the
+// button, checked through its handle, is let go of here.
 LobbyPanel::~LobbyPanel() {
+    _inputService = nullptr;
     Unsubscribe();
 }
 

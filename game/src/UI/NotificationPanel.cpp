@@ -92,7 +92,10 @@ void NotificationPanel::OnSkinBuyed() {
     GetGameObject().SetActive(false);
 }
 
+// Deleted without OnDestroy (the process ending), the runner may already be gone: only the panel's
+// own subscription is dropped here.
 NotificationPanel::~NotificationPanel() {
+    _runner = nullptr;
     Stop();
 }
 

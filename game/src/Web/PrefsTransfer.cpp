@@ -370,6 +370,11 @@ bool ImportPrefs(const std::string& file, std::string& error) {
     if (!ReadWholeFile(file, text, reason)) {
         return Fail(error, file, reason + "; nothing was changed");
     }
+    return ImportPrefsText(text, file, error);
+}
+
+bool ImportPrefsText(const std::string& text, const std::string& file, std::string& error) {
+    std::string reason;
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
@@ -454,7 +459,7 @@ bool ImportPrefs(const std::string& file, std::string& error) {
     if (!ExportText(current, reason, replacedBadBytes)) {
         return Fail(error, file, "the current save cannot be copied before it is replaced: " + reason + unchanged);
     }
-    std::string keptIn = "nowhere (the save was empty)";
+    std::string keptIn;
     if (!engine::PlayerPrefs::Keys().empty()) {
         const std::optional<std::string> kept = SaveBackups::KeepFile(kReplacedSaveName, current);
         if (!kept) {
@@ -465,7 +470,9 @@ bool ImportPrefs(const std::string& file, std::string& error) {
     if (!engine::PlayerPrefs::ReplaceAll(values)) {
         return Fail(error, file, "the preferences store did not take it (see the line above)" + unchanged);
     }
-    engine::Debug::Log("prefs: the save was replaced from " + file + "; the previous save is kept in " + keptIn);
+    engine::Debug::Log("prefs: the save was replaced from " + file +
+                       (keptIn.empty() ? std::string(" (there was no earlier save)")
+                                       : "; the previous save is kept in " + keptIn));
     engine::PlayerPrefs::Checkpoint();
 
     // The store logs its own write failures; this says that the import as a whole did not take.

@@ -29,6 +29,8 @@ bool ExportPrefs(const std::string& file, std::string& error);
 // replaces the store's whole content with the file's in one transaction, then checkpoints. Anything
 // that fails, a kill included, leaves either the old save or the new one, never a mix or nothing.
 bool ImportPrefs(const std::string& file, std::string& error);
+// The same for text already read; `file` names it in messages.
+bool ImportPrefsText(const std::string& text, const std::string& file, std::string& error);
 
 // The save store as JSON for the state report:
 //   {"Loaded":true,"IntDictionary":{...},"FloatDictionary":{...},"StringDictionary":{...},

@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                    "up", false, true)),
                   "maps[0].bindings[0]: a composite part ('up') without a composite before it"},
         Malformed{"BindingNotAnObject", InputTestFixture::MapJson(kGoodAction, "\"<Keyboard>/w\""),
-                  "maps[0].bindings[0]: expected an object"}),
+                  "maps[0].bindings[0]: expected an object"},
+        // The library's own exceptions beyond syntax: a number too large for a double.
+        Malformed{"NumberOverflow", "1e400", "number overflow"},
+        Malformed{"NumberOverflowInsideAMap", R"({"maps": [{"name": "P", "x": -1e400}]})", "number overflow"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(ActionAssetTest, UnknownBindingPathIsReportedOnceAndTheRestStillWorks) {

@@ -399,6 +399,40 @@ INSTANTIATE_TEST_SUITE_P(Damage, PlayerPrefsDamageTest,
                                            DamageCase{"CutToFourFifths", 0.8}, DamageCase{"CutByTenBytes", 0.9999}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(PlayerPrefsTest, ADamagedFileLeftWithItsLogIsNeverWrittenIntoAndKeepsTheLog) {
+    ASSERT_TRUE(PlayerPrefs::Open(_dataDir.string()));
+    for (int n = 0; n < 400; ++n) {
+        PlayerPrefs::SetString(ValueKey(n), Payload(n % 7 + 1).substr(0, 150));
+    }
+    PlayerPrefs::Checkpoint();
+    for (int n = 400; n < 450; ++n) {
+        PlayerPrefs::SetString(ValueKey(n), Payload(n % 7 + 1).substr(0, 150));  // only in the log
+    }
+    // The files as a killed run leaves them: the newest writes in the log, not yet in the file.
+    const std::string log = ReadBytes(WalPath());
+    std::string file = ReadBytes(StorePath());
+    ASSERT_GT(log.size(), 0u);
+    PlayerPrefs::Close();
+    file.resize(file.size() * 4 / 5);
+    WriteBytes(StorePath(), file);
+    WriteBytes(WalPath(), log);
+
+    LogCapture capture;
+    ASSERT_TRUE(PlayerPrefs::Open(_dataDir.string()));
+    ASSERT_TRUE(capture.ContainsError("was damaged")) << Joined(capture);
+    fs::path aside;
+    for (const auto& entry : fs::directory_iterator(_dataDir)) {
+        if (entry.path().extension() == ".sqlite3" && entry.path().filename().string().rfind("prefs-damaged-", 0) == 0) {
+            aside = entry.path();
+        }
+    }
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(ReadBytes(aside), file) << "closing the damaged file folded the log into it";
+    EXPECT_EQ(ReadBytes(aside.string() + "-wal"), log) << "the log, with the newest writes, is kept beside it";
+    PlayerPrefs::SetInt("coins", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+}
+
 // How another process can hold the file: before it ever became a WAL store, and once it is one (where
 // readers still get through and only taking the write lock shows the store is held).
 struct LockCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -12,7 +13,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/VoxelMesher.h"
 #include "engine/render/VoxelModel.h"
@@ -58,6 +63,9 @@ TEST_F(VoxelContentTest, BadMaterialsAndModelsAreLoggedWithTheirFileAndShownAsPl
         badModelLines += line.Text.find("Models/Bad") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(badModelLines, 1u) << "two renderers share the model; it is reported once";
+
+    EXPECT_TRUE(On("Truncated")->IsPlaceholder()) << "a model file that is not even JSON";
+    EXPECT_TRUE(Log.ContainsError("Models/Truncated.json"));
 
     EXPECT_FALSE(On("Step")->IsPlaceholder());
     EXPECT_FALSE(On("Ball")->IsPlaceholder());
@@ -149,6 +157,31 @@ TEST(VoxelRig, RunningSwingsTheLimbsInOppositionAndJumpingRaisesTheArms) {
     // The arm hangs along −Y; raised, it points up.
     EXPECT_GT((PoseVoxelPart("armR", air).Rotation * Vector3::Down()).y, 0.5f);
     EXPECT_EQ(PoseVoxelPart("tail", run).Rotation, Quaternion::Identity()) << "unknown parts stay still";
+}
+
+}  // namespace
+
+namespace {
+
+class ParticleEmitterTest : public peakrun::testing::EngineFixture {};
+
+TEST_F(ParticleEmitterTest, EmitsItsRateOfBurstsWhateverTheFrameTime) {
+    for (float frameTime : {1.0f / 30.0f, 1.0f / 60.0f, 1.0f / 144.0f, 0.0237f}) {
+        ParticleBurst::Clear();
+        GameObject* spring = GameObject::Create("Spring");
+        spring->GetTransform().SetPosition({0, 1, 0});
+        auto* emitter = spring->AddComponent<ParticleEmitter>();
+        (void)emitter;
+        // Defaults: 4 bursts a second of 6 particles, each living 0.9 s at most.
+        const int frames = static_cast<int>(std::round(0.5f / frameTime));
+        Step(frames, frameTime);
+        const std::size_t alive = ParticleBurst::Alive(Time::GetTime()).size();
+        EXPECT_GE(alive, 6u * 1u) << frameTime;
+        EXPECT_LE(alive, 6u * 3u) << frameTime << ": two bursts in half a second, give or take one";
+        GameObject::Destroy(spring);
+        Step(1, frameTime);
+    }
+    ParticleBurst::Clear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiBatcher.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextures.h"
 #include "engine/ui/Utf8.h"
 
 namespace peakrun::testing {
@@ -150,6 +151,60 @@ TEST_F(UiTextTest, MissingPhraseShowsItsNameAndLogsOnce) {
     EXPECT_EQ(Log.ErrorCount(), 1u);
     EXPECT_FALSE(engine::Localization::SetLanguage("de"));
     EXPECT_EQ(engine::Localization::Language(), "ru");
+}
+
+}  // namespace
+}  // namespace peakrun::testing
+
+namespace peakrun::testing {
+namespace {
+
+TEST_F(UiTextTest, AnUnreadableSpriteIsLoggedOnceAndDrawnAsAPlaceholder) {
+    engine::Canvas* canvas = MakeCanvas();
+    for (const char* name : {"A", "B"}) {
+        engine::GameObject* object = MakeBox(*canvas, name, {500, 500}, {100, 100});
+        object->GetComponent<engine::Image>()->SetSprite("Sprites/no-such-sprite.png");
+    }
+    engine::UiDrawList list;
+    engine::UiBatcher::Build(list);
+    EXPECT_EQ(Log.ErrorCount(), 1u);
+    EXPECT_TRUE(Log.ContainsError("Sprites/no-such-sprite.png"));
+    ASSERT_EQ(list.Commands().size(), 1u);
+    const engine::UiImage* image = engine::UiTextures::Get(list.Commands()[0].Texture);
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->IsPlaceholder);
+    EXPECT_EQ(list.QuadCount(), 2u);
+}
+
+TEST_F(UiTextTest, WorldSpaceCanvasesAreProjectedForDrawingAndTakeNoPointer) {
+    engine::Canvas* label = MakeCanvas("BotLabel");
+    label->SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+    label->GetComponent<engine::RectTransform>()->SetSizeDelta({2, 1});
+    label->GetTransform().SetPosition({5, 3, 10});
+    engine::GameObject* plate = MakeBox(*label, "Plate", {1, 0.5f}, {2, 1});
+    (void)plate;
+    Step();
+    EXPECT_EQ(engine::EventSystem::Raycast({5, 3}).Object, nullptr);
+    engine::UiDrawList list;
+    // A camera that maps world x, y straight to pixels, ten per metre, and sees only ahead of it.
+    engine::UiBatcher::Build(list, [](const engine::Vector3& world, engine::Vector2& screen) {
+        screen = {world.x * 10.0f, world.y * 10.0f};
+        return world.z > 0.0f;
+    });
+    ASSERT_EQ(list.QuadCount(), 1u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const engine::UiVertex& v : list.Vertices()) {
+        minX = std::min(minX, v.X);
+        maxX = std::max(maxX, v.X);
+    }
+    EXPECT_NEAR(minX, 40.0f, 1e-3f);  // the 2 m plate centred on x = 5 m
+    EXPECT_NEAR(maxX, 60.0f, 1e-3f);
+    label->GetTransform().SetPosition({5, 3, -10});  // behind the camera: not drawn
+    engine::UiBatcher::Build(list, [](const engine::Vector3& world, engine::Vector2& screen) {
+        screen = {world.x * 10.0f, world.y * 10.0f};
+        return world.z > 0.0f;
+    });
+    EXPECT_EQ(list.QuadCount(), 0u);
 }
 
 }  // namespace

@@ -223,7 +223,9 @@ TEST_F(OffscreenRenderTest, LongOffscreenRunsHoldTheirMemoryFlat) {
     const long at200 = ResidentKilobytes();
     frames(1800);
     const long at2000 = ResidentKilobytes();
-    EXPECT_LT(at2000 - at200, 6 * 1024) << "RSS " << at200 / 1024 << " MB after 200 frames, " << at2000 / 1024
+    // Frames that are queued and never finished grow by about half a megabyte each (900 MB here);
+    // the sanitizer's own bookkeeping and the driver's threads move a few megabytes either way.
+    EXPECT_LT(at2000 - at200, 32 * 1024) << "RSS " << at200 / 1024 << " MB after 200 frames, " << at2000 / 1024
                                           << " MB after 2000";
 }
 

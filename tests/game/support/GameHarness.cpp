@@ -22,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace peakrun::testing {
@@ -222,6 +223,43 @@ std::optional<std::string> GameHarness::SaveString(const std::string& key) const
 
 std::string GameHarness::PrefsString(const std::string& key) const {
     return engine::PlayerPrefs::GetString(key);
+}
+
+std::optional<engine::Vector2> GameHarness::UiCenter(const std::string& name) const {
+    engine::GameObject* object = Find(name);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    return rect->ScreenRect().Center();
+}
+
+bool GameHarness::TapUi(const std::string& name) {
+    const std::optional<engine::Vector2> at = UiCenter(name);
+    if (!at) {
+        return false;
+    }
+    engine::InputSystem::Queue(engine::InputEvent::Touch(9, "down", *at));
+    RunFrames(1);
+    engine::InputSystem::Queue(engine::InputEvent::Touch(9, "up", *at));
+    RunFrames(2);
+    return true;
+}
+
+void GameHarness::DragTouch(engine::Vector2 from, engine::Vector2 step, int frames, std::int64_t finger) {
+    engine::Vector2 at = from;
+    engine::InputSystem::Queue(engine::InputEvent::Touch(finger, "down", at));
+    RunFrames(1);
+    for (int i = 0; i < frames; ++i) {
+        at = at + step;
+        engine::InputSystem::Queue(engine::InputEvent::Touch(finger, "move", at));
+        RunFrames(1);
+    }
+    engine::InputSystem::Queue(engine::InputEvent::Touch(finger, "up", at));
+    RunFrames(1);
 }
 
 }  // namespace peakrun::testing

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Vector2.h"
 #include "engine/input/InputEngineSystem.h"
 
 namespace game {
@@ -106,6 +107,16 @@ public:
     game::LoadingCurtain* Curtain() const;
     // The vertical scale of every curtain border, in order.
     std::vector<float> CurtainScalesY() const;
+
+    // --- The UI (screen pixels, origin bottom-left; the headless screen is 1920x1080) ---
+    // The centre of the named object's UI rectangle as laid out now, or nullopt when it has none or is
+    // not active.
+    std::optional<engine::Vector2> UiCenter(const std::string& name) const;
+    // Taps the named UI object with a finger through the input stream (down, a frame, up, a frame);
+    // false when it is not on screen.
+    bool TapUi(const std::string& name);
+    // A finger lands at `from`, moves by `step` on each of `frames` frames, then lifts.
+    void DragTouch(engine::Vector2 from, engine::Vector2 step, int frames, std::int64_t finger = 7);
 
     // --- Save keys (the game's save store; nullopt when the key holds nothing or no store is loaded) ---
     std::optional<int> SaveInt(const std::string& key) const;

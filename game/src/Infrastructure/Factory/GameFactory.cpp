@@ -1,5 +1,7 @@
 #include "Infrastructure/Factory/GameFactory.h"
 
+#include <cstdio>
+
 #include "Hero/Hero.h"
 #include "Infrastructure/AssetManagement/AssetPath.h"
 #include "Infrastructure/AssetManagement/IAssetProvider.h"
@@ -11,7 +13,12 @@
 #include "StaticData/LevelStaticData.h"
 #include "UI/HUD.h"
 #include "engine/core/Debug.h"
+#include "Hero/SkinsScriptableObject.h"
+#include "Logic/FinishBotPosition.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 
 namespace game {
 
@@ -49,6 +56,9 @@ void GameFactory::CreateBots(engine::Vector3 spawnPoint,
         engine::Debug::LogError("GameFactory: no NPCSpawnInformation was given; the level gets no bots");
         return;
     }
+    if (!CanRunBots(spawnPoint)) {
+        return;
+    }
     const float range = spawnInformation->Range;
     for (int i = 0; static_cast<float>(i) < spawnInformation->MaxSpawnCount; ++i) {
         // x is drawn before z: with a given seed the bots stand in the same places every run.
@@ -72,6 +82,31 @@ void GameFactory::CreateBots(engine::Vector3 spawnPoint,
         SpawnBots(spawnInformation->TimeToSpawnBordersInSeconds, std::move(npcInformation)));
 }
 
+// Bots need a mesh to walk on, a finish volume to vanish in and a way there: without any of them
+// the level gets no bots (one line says why) and the game goes on.
+bool GameFactory::CanRunBots(engine::Vector3 spawnPoint) const {
+    const std::string level = engine::SceneManager::ActiveScene().Name();
+    if (!engine::NavMesh::IsBuilt()) {
+        engine::Debug::LogError("GameFactory: level '" + level +
+                                "' has no navigation mesh (no NavMeshSurface); it gets no bots");
+        return false;
+    }
+    if (engine::Object::FindObjectOfType<FinishBotPosition>() == nullptr) {
+        engine::Debug::LogError("GameFactory: level '" + level + "' has no FinishBotPosition; it gets no bots");
+        return false;
+    }
+    const engine::Vector3 finish = _currentLevel != nullptr ? _currentLevel->FinishBotPosition : engine::Vector3();
+    std::vector<engine::Vector3> corners;
+    if (!engine::NavMesh::CalculatePath(spawnPoint, finish, corners)) {
+        char where[128];
+        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", finish.x, finish.y, finish.z);
+        engine::Debug::LogError("GameFactory: level '" + level + "': FinishBotPosition " + where +
+                                " cannot be reached from the start on the navigation mesh; it gets no bots");
+        return false;
+    }
+    return true;
+}
+
 engine::Routine GameFactory::SpawnBots(engine::Vector2 borders,
                                        std::shared_ptr<AllNPCInformation> npcInformation) {
     while (_currentSpawnBotIndex < static_cast<int>(_npcs.size())) {
@@ -81,8 +116,12 @@ engine::Routine GameFactory::SpawnBots(engine::Vector2 borders,
         }
         SceneNPC* npc = _npcs[static_cast<std::size_t>(_currentSpawnBotIndex)].Get();
         if (npc != nullptr) {
-            NPCInformation information(npcInformation != nullptr ? npcInformation->Names.GetNext()
-                                                                 : std::string());
+            std::shared_ptr<engine::Material> skin;
+            if (npcInformation != nullptr && npcInformation->Skins != nullptr) {
+                skin = npcInformation->Skins->SkinMaterials.GetNext();
+            }
+            NPCInformation information(npcInformation != nullptr ? npcInformation->Names.GetNext() : std::string(),
+                                       std::move(skin));
             const engine::Vector3 finish =
                 _currentLevel != nullptr ? _currentLevel->FinishBotPosition : engine::Vector3();
             npc->Initialize(information, finish);

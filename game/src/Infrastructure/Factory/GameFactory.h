@@ -59,6 +59,7 @@ private:
     engine::GameObject* RegisterProgressWatchers(engine::GameObject* created);
     void Register(ISavedProgressReader* progressReader);
 
+    bool CanRunBots(engine::Vector3 spawnPoint) const;
     // Releases the bots in creation order, each after a random wait of game time within `borders`.
     engine::Routine SpawnBots(engine::Vector2 borders, std::shared_ptr<AllNPCInformation> npcInformation);
 

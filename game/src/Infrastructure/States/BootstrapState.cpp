@@ -7,6 +7,7 @@
 #include "Infrastructure/States/GameStateMachine.h"
 #include "Infrastructure/States/LoadProgressState.h"
 #include "Logic/LoadingCurtain.h"
+#include "NPC/PhrasesService.h"
 #include "Services/BoostService/BoostService.h"
 #include "Logic/GameInformation.h"
 #include "Services/Input/InputService.h"
@@ -52,6 +53,7 @@ BootstrapState::~BootstrapState() {
     ClearIfStill<IGameFactory>(_gameFactory.get());
     ClearIfStill<IAssetProvider>(_assetProvider.get());
     ClearIfStill<IBoostService>(_boostService.get());
+    ClearIfStill<IPhrasesService>(_phrasesService.get());
 }
 
 // The order is part of the design: later services are built from earlier ones read back from the
@@ -94,7 +96,8 @@ void BootstrapState::RegisterServices() {
     _registeredCurtain = _loadingCurtain.Get();
     services.RegisterSingle<ILoadingCurtain>(_registeredCurtain);
 
-    // Twelfth: IPhrasesService, a PhrasesService(_phrases), registers here when the chat is built.
+    _phrasesService = std::make_unique<PhrasesService>(_phrases);
+    services.RegisterSingle<IPhrasesService>(_phrasesService.get());
 }
 
 void BootstrapState::Enter() {

@@ -24,6 +24,7 @@ class ILoadingCurtain;
 class InputService;
 class LoadingCurtain;
 class PersistantProgressService;
+class PhrasesService;
 class SaveLoadService;
 class SceneChooserService;
 class StaticDataService;
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<SaveLoadService> _saveLoadService;
     std::unique_ptr<StaticDataService> _staticDataService;
     std::unique_ptr<BoostService> _boostService;
+    std::unique_ptr<PhrasesService> _phrasesService;
     // Compared, never dereferenced, at destruction: the curtain may be gone by then.
     ILoadingCurtain* _registeredCurtain = nullptr;
 };

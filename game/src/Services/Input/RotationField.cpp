@@ -16,7 +16,10 @@ namespace {
 constexpr float kTravelScale = 0.4f;
 }  // namespace
 
+// Deleted without OnDestroy (the process ending), the input service may already be gone: only the
+// engine's touch reports, which outlive every field, are let go of here.
 RotationField::~RotationField() {
+    _followsService = false;
     Unsubscribe();
 }
 
@@ -87,6 +90,14 @@ void RotationField::OnFingerDown(const engine::Finger& finger) {
 
 void RotationField::OnPointerDown() {
     _pressed = true;
+}
+
+void RotationField::OnPointerDown(const engine::PointerEventData&) {
+    OnPointerDown();
+}
+
+void RotationField::OnPointerUp(const engine::PointerEventData&) {
+    OnPointerUp();
 }
 
 void RotationField::OnPointerUp() {

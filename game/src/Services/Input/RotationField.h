@@ -5,7 +5,7 @@
 //
 // Entry points:
 // - OnPointerDown / OnPointerUp: a pointer goes down or up over the field's rectangle (the UI's pointer
-//   events call them).
+//   events call them: the field is a pointer-down and pointer-up handler).
 // - OnFingerDown: any finger lands anywhere; subscribed to TouchTracking::FingerDown by Initialize().
 //   Finger reports come from the input update at the start of the frame, before the UI's pointer
 //   events, so the finger that presses the field is the one recorded here and further fingers are
@@ -21,6 +21,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/UiEventHandlers.h"
 
 namespace engine {
 struct Finger;
@@ -30,7 +31,9 @@ namespace game {
 
 class IInputService;
 
-class RotationField : public engine::Behaviour {
+class RotationField : public engine::Behaviour,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler {
 public:
     RotationField() = default;
     explicit RotationField(IInputService* inputService) : _inputService(inputService) {}
@@ -57,6 +60,10 @@ public:
     void OnFingerDown(const engine::Finger& finger);
     void OnPointerDown();
     void OnPointerUp();
+    // The UI's pointer events over the field's rectangle (it needs a RectTransform and a raycast
+    // target graphic, usually a transparent Image, under a canvas).
+    void OnPointerDown(const engine::PointerEventData& data) override;
+    void OnPointerUp(const engine::PointerEventData& data) override;
     void OnDisabled();
     void Update() override;
 

@@ -8,7 +8,8 @@
 // target containing the point, inside its clip, under canvas groups that block raycasts and are not
 // fully transparent. Events then go as UiEventHandlers.h describes. A press selects the pressed
 // selectable (or clears the selection when it is none); the mouse's first event is its first move or
-// press, so a mouse that never moved hovers nothing.
+// press, so a mouse that never moved hovers nothing, and while the cursor is locked (mouse look) the
+// mouse points at nothing.
 // Navigation: arrows, d-pad and left stick move the selection (held: again after 0.5 s, then every
 // 0.1 s of real time); with nothing selected they select the first interactable selectable of the
 // top-most canvas that has one. Enter (or the keypad's) and the gamepad's south button submit. While

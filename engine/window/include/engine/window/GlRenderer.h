@@ -36,6 +36,9 @@ public:
     int LastDrawCount() const { return _lastDrawCount; }
     // GL draw calls issued in the last frame (sky, shadow pass and camera pass).
     int LastDrawCalls() const { return _lastDrawCalls; }
+    // CPU time of the last frame spent choosing and batching what to draw (culling, posing and the
+    // instance data), before any of it goes to GL.
+    double LastPrepareMicroseconds() const { return _lastPrepareMicroseconds; }
 
 private:
     struct Resources;
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<Resources> _gl;
     int _lastDrawCount = 0;
     int _lastDrawCalls = 0;
+    double _lastPrepareMicroseconds = 0.0;
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // Window: the game's SDL2 window with an OpenGL 3.3 core context, and the source of live input.
 //
 // PollEvents() turns SDL's events into InputEvents (engine/input's SdlInputNames rules) and queues
-// them for the next frame; it returns false once the player has asked to quit. Offscreen windows
+// them for the next frame, and typed text into TextInput; it returns false once the player has asked
+// to quit. Before it reads events it applies the engine's state: SDL text input on while
+// TextInput::IsActive(), relative mouse mode and cursor visibility from Cursor, and the UI's screen
+// size (UiScreen) from the drawable size. Offscreen windows
 // (SDL's offscreen driver over EGL) draw the same pictures without a display, for screenshots.
 // Main thread only; one window per run.
 
@@ -42,6 +45,8 @@ public:
     int Height() const { return _height; }
     bool IsOffscreen() const { return _offscreen; }
     bool HasFocus() const { return _focused; }
+    // True when the only pointer is a touchscreen (no mouse or touchpad): the phone layout fits.
+    bool IsTouchscreenOnly() const;
     // Sent to the background by the system (minimised, or the app switched away on a phone).
     bool IsInBackground() const { return _background; }
 
@@ -52,6 +57,8 @@ public:
 
 private:
     Window() = default;
+    // Follows the engine's text-input, cursor and screen-size state.
+    void ApplyPlatformState();
     struct Native;
     std::unique_ptr<Native> _native;
     int _width = 0;
