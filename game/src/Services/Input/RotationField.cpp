@@ -16,12 +16,9 @@ namespace {
 constexpr float kTravelScale = 0.4f;
 }  // namespace
 
-// Deleted without OnDestroy (the process ending), the input service may already be gone: only the
-// engine's touch reports, which outlive every field, are let go of here.
-RotationField::~RotationField() {
-    _followsService = false;
-    Unsubscribe();
-}
+// Leaving the service and the finger reports is OnDestroy's work. A field still alive when the
+// process ends is destroyed after the services it listened to, so its destructor touches neither.
+RotationField::~RotationField() = default;
 
 void RotationField::Reflect(engine::Fields& fields) {
     Behaviour::Reflect(fields);
