@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "WindowedRun.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ads/AdsSdk.h"
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
@@ -168,6 +169,10 @@ int main(int argc, char** argv) {
                                                                : options.Language);
     game::GameLaunch::AddStateSections();
 
+    // A window plays through the sound card; a headless run (and a window without a device) keeps the
+    // virtual output's clocks and record.
+    engine::AudioSystem::Configure(window ? engine::AudioOutput::Device : engine::AudioOutput::Virtual);
+
     ConfigureAds(options);
     engine::RuntimeOptions runtime;
     runtime.AssetsRoot = options.AssetsDir.empty() ? engine::Assets::FindDefaultRoot(argv[0]) : options.AssetsDir;
@@ -188,6 +193,7 @@ int main(int argc, char** argv) {
     engine::PhysicsSystem::Install();
     engine::InAppStore::Use(std::move(store));
     engine::UiSystem::Install();
+    engine::AudioSystem::Install();
     engine::AdsSdk::Install();
 
     int code = window ? app::RunWindowed(*window, options) : RunHeadless(options);

@@ -83,7 +83,7 @@ public:
             return Fail("the course ends with a Finish piece");
         }
         _piece = std::numeric_limits<std::size_t>::max();
-        return Intro() && Look() && KillFloor() && Assemble();
+        return Intro() && Look() && KillFloor() && Sound() && Assemble();
     }
 
 private:
@@ -220,7 +220,8 @@ private:
                  {"name", "SavePoint" + std::to_string(index)},
                  {"position", Vec(x, y, z)},
                  {"overrides", Json{{"SaveTrigger", Json{{"_id", LevelLayout::StableId(_level.Name + "/save/" + std::to_string(index))},
-                                                         {"_index", index}}}}}});
+                                                         {"_index", index},
+                                                         {"_source", "#audio-sounds"}}}}}});
         _savePoints.push_back(Json{{"Position", Vec(x, y, z)}, {"Rotation", Vec(0, 0, 0)}});
     }
 
@@ -526,6 +527,17 @@ private:
         const float cz = (_minZ + _maxZ) * 0.5f;
         Add(Json{{"id", "kill-floor"}, {"template", "Course/KillFloor"}, {"position", Vec(cx, _minY - 12.0f, cz)},
                  {"scale", Vec(_maxX - _minX + 80.0f, 4, _maxZ - _minZ + 80.0f)}});
+        return true;
+    }
+
+    // The level's sound source, which the save points play through (they vanish when reached, so it
+    // cannot be on them), and the setter that puts the saved volumes into the mixer.
+    bool Sound() {
+        const Json mixer{{"mixer", "Audio/GameMixer"}, {"group", "Sound"}};
+        Add(Json{{"id", "audio-sounds"}, {"name", "CourseSounds"},
+                 {"components", Json::array({Json{{"type", "SourceAudio"}, {"_output", mixer}}})}});
+        Add(Json{{"id", "audio-settings"}, {"name", "SettingsSetter"},
+                 {"components", Json::array({Json{{"type", "SettingsSetter"}, {"_mixer", "Audio/GameMixer"}}})}});
         return true;
     }
 

@@ -70,8 +70,7 @@ TEST(CourseSavePoints, HeroPlacedOnANonStartSavePointAtLoadMakesItVanishWithoutS
     EXPECT_EQ(course.SavePointIndex(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("flat-a1", 0), 0) << "not marked reached";
     EXPECT_EQ(course.Mover()->SavedPosition(), engine::Vector3::Zero());
-    EXPECT_TRUE(
-        course.Game().Find("CourseSounds")->GetComponent<game::SourceAudio>()->PlayRequests().empty());
+    EXPECT_EQ(course.Game().Find("CourseSounds")->GetComponent<game::SourceAudio>()->CurrentKey, "");
 }
 
 TEST(CourseSavePoints, StartSavePointSavesAtOnceResettingDeathsAndStoringItsIndex) {
@@ -115,9 +114,7 @@ TEST(CourseSavePoints, SavePointReachedInPlaySavesInTheDesignedOrderAndPlaysItsS
     std::shared_ptr<game::PlayerProgress> stored = StoredProgress(course);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->WorldData.PositionOnLevel.Position, game::DataExtensions::AsVectorData(kSavePointA));
-    const auto& plays = course.Game().Find("CourseSounds")->GetComponent<game::SourceAudio>()->PlayRequests();
-    ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].Key, "SavePoint");
+    EXPECT_EQ(course.Game().Find("CourseSounds")->GetComponent<game::SourceAudio>()->CurrentKey, "SavePoint");
 }
 
 TEST(CourseSavePoints, ThreeHazardsCountOneTwoThreeAndTheNextSavePointResetsToZero) {

@@ -78,8 +78,7 @@ TEST_F(GemsOnTheCourse, CollectedGemAddsOneOnceAndStaysHiddenOnEveryLaterVisit) 
     EXPECT_FALSE(first->GetGameObject().ActiveSelf());
     EXPECT_EQ(sound->GetTransform().Parent(), nullptr) << "the sound is left behind to finish";
     EXPECT_TRUE(sound->GetGameObject().ActiveInHierarchy());
-    ASSERT_EQ(sound->PlayRequests().size(), 1u);
-    EXPECT_EQ(sound->PlayRequests()[0].Key, "Gem");
+    EXPECT_EQ(sound->CurrentKey, "GemPickup");
     game::GameLaunch::AddStateSections();
     const nlohmann::json play = nlohmann::json::parse(engine::StateReport::Build())["play"];
     game::GameLaunch::RemoveStateSections();

@@ -237,9 +237,7 @@ TEST(LobbyShopScenario, GemsBuyASkinWhichStaysOwnedAndSelectedAfterARestart) {
         EXPECT_FALSE(lobby.Active("BuyOcean"));
         EXPECT_TRUE(lobby.Active("skin-1-border"));
         EXPECT_FALSE(lobby.Active("skin-0-border"));
-        const auto& played = lobby.Object("ShopSound")->GetComponent<game::SourceAudio>()->PlayRequests();
-        ASSERT_FALSE(played.empty());
-        EXPECT_EQ(played.back().Key, "Purchase");
+        EXPECT_EQ(lobby.Object("ShopSound")->GetComponent<game::SourceAudio>()->CurrentKey, "Purchase");
         EXPECT_FALSE(engine::ParticleBurst::Alive(engine::Time::GetTime()).empty());
     }
     LobbyShop again(options);

@@ -33,6 +33,11 @@ bool IsInsideRoot(const std::string& relativePath) {
     return true;
 }
 
+std::optional<std::string>& GeneratedRootSlot() {
+    static std::optional<std::string> root;
+    return root;
+}
+
 std::optional<fs::path> ExecutableDir() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -42,14 +47,15 @@ std::optional<fs::path> ExecutableDir() {
     return exe.parent_path();
 }
 
-// The build puts executables a few levels below the repository (build/<preset>/app/peakrun); an
-// installed game keeps "assets" beside the executable or one level up, or in the prefix's
-// share/peakrun (<prefix>/bin/peakrun with <prefix>/share/peakrun/assets).
-std::optional<std::string> FindAssetsAbove(fs::path dir) {
+// `name` ("assets", "generated-assets") in `dir` or a folder above it, beside or in the prefix's
+// share/peakrun: the build puts executables a few levels below the repository or the build tree
+// (build/<preset>/app/peakrun), an installed game keeps its folders beside the executable or one
+// level up, or in <prefix>/share/peakrun for <prefix>/bin/peakrun.
+std::optional<std::string> FindFolderAbove(fs::path dir, const char* name) {
     constexpr int kLevels = 5;
     std::error_code ec;
     for (int level = 0; level < kLevels && !dir.empty(); ++level) {
-        for (const fs::path& candidate : {dir / "assets", dir / "share" / "peakrun" / "assets"}) {
+        for (const fs::path& candidate : {dir / name, dir / "share" / "peakrun" / name}) {
             if (fs::is_directory(candidate, ec)) {
                 return fs::weakly_canonical(candidate, ec).string();
             }
@@ -62,7 +68,57 @@ std::optional<std::string> FindAssetsAbove(fs::path dir) {
     return std::nullopt;
 }
 
+std::optional<std::string> FindAssetsAbove(const fs::path& dir) {
+    return FindFolderAbove(dir, "assets");
+}
+
+std::optional<std::string> FindGeneratedRoot() {
+    if (const char* fromEnv = std::getenv("PEAKRUN_GENERATED_ASSETS"); fromEnv != nullptr && *fromEnv != '\0') {
+        return std::string(fromEnv);
+    }
+    const std::optional<fs::path> exeDir = ExecutableDir();
+    return exeDir ? FindFolderAbove(*exeDir, "generated-assets") : std::nullopt;
+}
+
 }  // namespace
+
+const std::string& Assets::GeneratedRoot() {
+    std::optional<std::string>& root = GeneratedRootSlot();
+    if (!root) {
+        root = FindGeneratedRoot().value_or(std::string());
+    }
+    return *root;
+}
+
+void Assets::SetGeneratedRoot(std::string root) {
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    GeneratedRootSlot() = std::move(root);
+}
+
+bool Assets::FindContentFile(const std::string& relativePath, std::string& path, std::string& error) {
+    if (relativePath.empty() || !IsInsideRoot(relativePath)) {
+        error = "\"" + relativePath + "\": content paths must stay inside the assets folder";
+        return false;
+    }
+    std::error_code ec;
+    if (const std::string& generated = GeneratedRoot(); !generated.empty()) {
+        const std::string candidate = generated + "/" + relativePath;
+        if (fs::is_regular_file(candidate, ec)) {
+            path = candidate;
+            return true;
+        }
+    }
+    const std::string candidate = PathOf(relativePath);
+    if (fs::is_regular_file(candidate, ec)) {
+        path = candidate;
+        return true;
+    }
+    error = "no file " + candidate +
+            (GeneratedRoot().empty() ? std::string() : " (nor in " + GeneratedRoot() + ")");
+    return false;
+}
 
 void Assets::SetRoot(std::string root) {
     while (root.size() > 1 && root.back() == '/') {

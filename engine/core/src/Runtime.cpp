@@ -39,7 +39,30 @@ void ForEachSystem(Hook&& hook) {
     }
 }
 
+struct BootHook {
+    Runtime::BootPhase Phase;
+    void (*Hook)();
+};
+
+std::vector<BootHook>& BootHooks() {
+    static std::vector<BootHook> hooks;
+    return hooks;
+}
+
+void RunBootHooks(Runtime::BootPhase phase) {
+    const std::vector<BootHook> hooks = BootHooks();
+    for (const BootHook& hook : hooks) {
+        if (hook.Phase == phase) {
+            hook.Hook();
+        }
+    }
+}
+
 }  // namespace
+
+void Runtime::AddBootHook(BootPhase phase, void (*hook)()) {
+    BootHooks().push_back({phase, hook});
+}
 
 bool Runtime::Boot(const RuntimeOptions& options) {
     if (State().Booted) {
@@ -65,7 +88,11 @@ bool Runtime::Boot(const RuntimeOptions& options) {
             Debug::LogError("the build lists no scenes");
             return false;
         }
-        return SceneManager::LoadSceneImmediate(0);
+        RunBootHooks(BootPhase::BeforeFirstScene);
+        if (!SceneManager::LoadSceneImmediate(0)) {
+            return false;
+        }
+        RunBootHooks(BootPhase::AfterFirstScene);
     }
     return true;
 }

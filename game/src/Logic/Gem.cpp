@@ -64,7 +64,7 @@ void Gem::OnPickUp(engine::CharacterController& /*controller*/) {
                                 engine::Color{0.35f, 0.85f, 1.0f, 1.0f}, kSparkles);
     if (SourceAudio* source = _source.Get()) {
         source->GetTransform().SetParent(nullptr);
-        source->Play(_clip.Key);
+        source->Play(_clip.Key());
     }
     GetGameObject().SetActive(false);
 }

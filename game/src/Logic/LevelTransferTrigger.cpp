@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Audio/Core/SourceAudio.h"
 #include "Hero/HeroMove.h"
 #include "Infrastructure/Factory/IGameFactory.h"
 #include "Infrastructure/Services/AllServices.h"
@@ -13,6 +12,7 @@
 #include "Logic/LoadLevelData.h"
 #include "Logic/SaveLoadSystem.h"
 #include "StaticData/LevelStaticData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneManager.h"
@@ -58,7 +58,7 @@ void LevelTransferTrigger::OnTriggerEnter(engine::Collider& other) {
         _stateMachine->Enter<LoadLevelState, LoadLevelData>(
             LoadLevelData(closed ? Constant::LobbyBuildIndex : next));
     }
-    if (SourceAudio* source = _source.Get()) {
+    if (engine::AudioSource* source = _source.Get()) {
         source->Play();
     }
 }

@@ -17,11 +17,14 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 class IGameFactory;
 class IGameStateMachine;
-class SourceAudio;
 
 class LevelTransferTrigger : public engine::Behaviour {
 public:
@@ -44,7 +47,9 @@ protected:
 
 private:
     engine::Ref<engine::BoxCollider> _boxCollider;
-    engine::Ref<SourceAudio> _source;
+    // Plays its own clip when the trigger fires (the exit's, the finish's or the hazard's sound).
+    engine::Ref<engine::AudioSource> _source;
+    // The sound's catalogue entry, for authoring; the source's own clip is what plays.
     AudioDataProperty _clip;
 
     IGameStateMachine* _stateMachine = nullptr;

@@ -86,7 +86,7 @@ void SaveTrigger::OnTriggerEnter(engine::Collider& other) {
     }
     GetGameObject().SetActive(false);
     if (SourceAudio* source = _source.Get()) {
-        source->Play(_clip.Key);
+        source->Play(_clip.Key());
     }
     engine::PlayerPrefs::SetInt(SaveId(), 1);
     SaveLoadSystem::ResetDeathCount();

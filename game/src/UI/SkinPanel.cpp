@@ -18,6 +18,11 @@ namespace {
 constexpr const char* AnimationNumber = "AnimationNumber";
 constexpr int PurchaseParticles = 48;
 
+// An unset sound ("None") is silence, not a catalogue look-up.
+bool IsSet(const AudioDataProperty& sound) {
+    return !sound.Key().empty() && sound.Key() != "None";
+}
+
 }  // namespace
 
 PEAKRUN_REGISTER_COMPONENT(SkinPanel);
@@ -104,8 +109,8 @@ bool SkinPanel::IsSelectedShown() const {
 }
 
 void SkinPanel::OnSelectButtonClick() {
-    if (SourceAudio* source = _source.Get(); source != nullptr && !_selectClip.Key.empty()) {
-        source->PlayOneShot(_selectClip.Key);
+    if (SourceAudio* source = _source.Get(); source != nullptr && IsSet(_selectClip)) {
+        source->Play(_selectClip.Key());
     }
     SelectSkin();
 }
@@ -144,8 +149,8 @@ void SkinPanel::BuySkinQuietly() {
 
 void SkinPanel::PlayParticles() {
     if (SourceAudio* source = _source.Get();
-        source != nullptr && source->GetGameObject().ActiveInHierarchy() && !_buyClip.Key.empty()) {
-        source->PlayOneShot(_buyClip.Key);
+        source != nullptr && source->GetGameObject().ActiveInHierarchy() && IsSet(_buyClip)) {
+        source->Play(_buyClip.Key());
     }
     if (engine::GameObject* particle = _particle.Get(); particle != nullptr && particle->ActiveInHierarchy()) {
         engine::ParticleBurst::Emit(particle->GetTransform().Position(), engine::Color{1.0f, 0.85f, 0.3f, 1.0f},

@@ -1,6 +1,7 @@
 #include "Web/AdsPauser.h"
 
 #include "Ads/AdsManager.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
@@ -69,8 +70,8 @@ void AdsPauser::Resume() {
 }
 
 void AdsPauser::SetAudioPaused(bool paused) {
-    // The audio listener's global pause joins here once the audio layer is in.
     _audioPaused = paused;
+    engine::AudioListener::SetPause(paused);
 }
 
 PEAKRUN_REGISTER_COMPONENT(AdsPauser);

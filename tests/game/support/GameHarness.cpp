@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Audio/Core/AppFocusHandle.h"
+#include "Audio/Providers/WebAudio.h"
 #include "Data/DataExtensions.h"
 #include "Data/PlayerProgress.h"
 #include "Infrastructure/Factory/GameFactory.h"
@@ -66,6 +68,8 @@ GameHarness::GameHarness(GameHarnessOptions options)
     }
     game::SaveLoadSystem::ResetForTests();
     game::GameInformation::Reset();
+    game::AppFocusHandle::Reset();
+    game::WebAudio::Reset();
     game::GameLaunch::Configure(game::GameLaunch::Options{_options.StartLevel, _options.IsMobile});
 }
 

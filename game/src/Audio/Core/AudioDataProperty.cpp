@@ -5,7 +5,9 @@
 namespace game {
 
 void AudioDataProperty::Reflect(engine::Fields& fields) {
-    fields.Field("Key", Key);
+    fields.Field("_id", _id);
+    fields.Field("_key", _key);
+    fields.Field("Key", _key);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
-// AudioDataProperty: a scene-set reference to a sound of the audio catalogue, by its key.
-// File form: {"Key": "SavePoint"}. An empty key names no sound.
+// AudioDataProperty: a scene-set reference to a sound of the audio catalogue.
+// File form: {"_id": "<entry id>", "_key": "SavePoint"}; only the key is used to play. The older
+// spelling {"Key": "SavePoint"} is read too. Unset, the key is "None", which the catalogue does not
+// hold (asking for it is logged).
 
 #include <string>
 
@@ -10,10 +12,19 @@ class Fields;
 
 namespace game {
 
-struct AudioDataProperty {
-    std::string Key;
+class AudioDataProperty {
+public:
+    AudioDataProperty() = default;
+    explicit AudioDataProperty(std::string key, std::string id = "Null") : _id(std::move(id)), _key(std::move(key)) {}
+
+    const std::string& Key() const { return _key; }
+    const std::string& Id() const { return _id; }
 
     void Reflect(engine::Fields& fields);
+
+private:
+    std::string _id = "Null";
+    std::string _key = "None";
 };
 
 }  // namespace game

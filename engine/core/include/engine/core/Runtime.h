@@ -48,6 +48,13 @@ public:
     static void AddSystem(EngineSystem* system);
     static void RemoveSystem(EngineSystem* system);
 
+    // Functions run at every Boot that loads the first scene: BeforeFirstScene ones after the build
+    // list is read and before scene 0 loads (objects that exist before any scene, kept for the run),
+    // AfterFirstScene ones once it has loaded. Registered once, in order, usually from a static
+    // initialiser; they stay registered across boots.
+    enum class BootPhase { BeforeFirstScene, AfterFirstScene };
+    static void AddBootHook(BootPhase phase, void (*hook)());
+
     // How long the last frame's phases took, in wall-clock microseconds (for the state dump and
     // benchmarks).
     static double LastFrameMicroseconds();
