@@ -144,6 +144,14 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
         ->check(CLI::ExistingFile);
     cli.add_option("--record", o.RecordFile, "Record this run's input to a file (replay it with --input)");
+    cli.add_option("--store", o.Store,
+                   "In-app store: none (default, as on the phone: purchases are never reported complete) or "
+                   "simulated (purchases complete as --store-script says, and are kept in the data folder)")
+        ->check(CLI::IsMember({"none", "simulated"}));
+    cli.add_option("--store-script", o.StoreScript,
+                   "Script of the simulated store: JSON with \"listed\" (held purchases), \"outcomes\" "
+                   "(\"ok\"/\"cancel\" per purchase) and \"delaySeconds\"")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");
     AddNumber<int>(cli, "--level", o.Level, 0, kMaxLevel,
                    "Enter level N right after start-up instead of the saved choice (0: the lobby)");
@@ -194,6 +202,12 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     o.Platform = platform == "desktop" ? PlatformChoice::Desktop
                  : platform == "phone" ? PlatformChoice::Phone
                                        : PlatformChoice::Auto;
+    if (!o.StoreScript.empty() && o.Store != "simulated") {
+        std::cerr << "peakrun: --store-script needs --store simulated\n";
+        outcome.ShouldExit = true;
+        outcome.ExitCode = 2;
+        return outcome;
+    }
     o.PlatformGiven = platformOption->count() > 0;
     if (exportPrefs->parsed()) {
         o.Prefs = PrefsCommand::Export;

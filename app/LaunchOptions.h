@@ -41,6 +41,8 @@ struct LaunchOptions {
     std::optional<std::string> Ads;
     std::string AdsScript;      // outcomes of the simulated adverts, one per line
     bool NavDebug = false;      // --nav-debug: draw the navigation mesh and its links (F3 toggles)
+    std::string Store = "none"; // --store: the in-app store backend, none or simulated
+    std::string StoreScript;    // --store-script: the simulated store's script (JSON)
 };
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "engine/nav/NavMeshDebugOverlay.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/InAppStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
@@ -115,6 +116,16 @@ int main(int argc, char** argv) {
     if (options.Prefs != app::PrefsCommand::None) {
         return RunPrefsCommand(options);
     }
+    // The simulated store keeps the purchases it completed beside the save, as a real store keeps them
+    // on its server; an in-memory run keeps nothing.
+    std::string storeError;
+    std::unique_ptr<engine::InAppStore> store = engine::InAppStore::Create(
+        options.Store, options.StoreScript,
+        options.InMemoryPrefs ? std::string() : options.DataDir + "/store-simulated.json", storeError);
+    if (!store) {
+        std::fprintf(stderr, "peakrun: --store-script: %s\n", storeError.c_str());
+        return 2;
+    }
     std::unique_ptr<engine::Window> window;
     if (options.Display != app::DisplayMode::Headless) {
         std::string error;
@@ -182,6 +193,7 @@ int main(int argc, char** argv) {
     engine::InputEngineSystem input;
     engine::Runtime::AddSystem(&input);
     engine::PhysicsSystem::Install();
+    engine::InAppStore::Use(std::move(store));
     engine::UiSystem::Install();
     engine::AudioSystem::Install();
     engine::AdsSdk::Install();

@@ -1,0 +1,176 @@
+#include "UI/SkinPanel.h"
+
+#include "Audio/Core/SourceAudio.h"
+#include "Logic/SaveLoadSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Color.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+constexpr const char* AnimationNumber = "AnimationNumber";
+constexpr int PurchaseParticles = 48;
+
+// An unset sound ("None") is silence, not a catalogue look-up.
+bool IsSet(const AudioDataProperty& sound) {
+    return !sound.Key().empty() && sound.Key() != "None";
+}
+
+}  // namespace
+
+PEAKRUN_REGISTER_COMPONENT(SkinPanel);
+
+void SkinPanel::Reflect(engine::Fields& fields) {
+    fields.Field("_selectSkinBorder", _selectSkinBorder);
+    fields.Field("_downPanel", _downPanel);
+    fields.Field("_buyButton", _buyButton);
+    fields.Field("_selectButton", _selectButton);
+    fields.Field("_text", _text);
+    fields.Field("_source", _source);
+    fields.Field("_buyClip", _buyClip);
+    fields.Field("_selectClip", _selectClip);
+    fields.Field("_animator", _animator);
+    fields.Field("_particle", _particle);
+}
+
+void SkinPanel::Initialize(int skinNumber, bool isSelected) {
+    SubscribeOnButtons();
+    SkinNumber = skinNumber;
+    _initialized = true;
+    PoseThePreview();
+    if (IsSkinPurchased()) {
+        DisableUIBuyElements();
+    }
+    if (isSelected) {
+        SelectSkin();
+    }
+    AfterInitialized();
+    UpdateText(SkinText());
+}
+
+void SkinPanel::OnEnable() {
+    if (_initialized) {
+        PoseThePreview();
+    }
+}
+
+void SkinPanel::PoseThePreview() {
+    if (engine::Animator* animator = _animator.Get();
+        animator != nullptr && animator->GetGameObject().ActiveInHierarchy()) {
+        animator->SetInteger(AnimationNumber, SkinNumber);
+    }
+}
+
+void SkinPanel::SubscribeOnButtons() {
+    if (engine::Button* select = _selectButton.Get(); select != nullptr && _listeningSelect == nullptr) {
+        select->OnClick().Add(this, &SkinPanel::OnSelectButtonClick);
+        _listeningSelect = select;
+    }
+    if (engine::Button* buy = _buyButton.Get(); buy != nullptr && _listeningBuy == nullptr) {
+        buy->OnClick().Add(this, &SkinPanel::TryBuySkin);
+        _listeningBuy = buy;
+    }
+}
+
+SkinPanel::~SkinPanel() {
+    StopListening();
+}
+
+void SkinPanel::OnDestroy() {
+    StopListening();
+    OnPanelDestroyed();
+}
+
+void SkinPanel::StopListening() {
+    if (_listeningSelect != nullptr && _selectButton.Get() == _listeningSelect) {
+        _listeningSelect->OnClick().Remove(this, &SkinPanel::OnSelectButtonClick);
+    }
+    if (_listeningBuy != nullptr && _buyButton.Get() == _listeningBuy) {
+        _listeningBuy->OnClick().Remove(this, &SkinPanel::TryBuySkin);
+    }
+    _listeningSelect = nullptr;
+    _listeningBuy = nullptr;
+}
+
+bool SkinPanel::IsSkinPurchased() const {
+    return SaveLoadSystem::IsSkinPurchased(SkinNumber);
+}
+
+bool SkinPanel::IsSelectedShown() const {
+    const engine::GameObject* border = _selectSkinBorder.Get();
+    return border != nullptr && border->ActiveSelf();
+}
+
+void SkinPanel::OnSelectButtonClick() {
+    if (SourceAudio* source = _source.Get(); source != nullptr && IsSet(_selectClip)) {
+        source->Play(_selectClip.Key());
+    }
+    SelectSkin();
+}
+
+void SkinPanel::SelectSkin() {
+    if (engine::GameObject* border = _selectSkinBorder.Get()) {
+        border->SetActive(true);
+    }
+    SaveLoadSystem::SaveSelectedSkinNumber(SkinNumber);
+    _skinSelected.Invoke(SkinNumber);
+}
+
+void SkinPanel::UnselectSkin() {
+    if (engine::GameObject* border = _selectSkinBorder.Get()) {
+        border->SetActive(false);
+    }
+}
+
+void SkinPanel::TryBuySkin() {
+    if (CanBuySkin()) {
+        BeforeBuySkin([this] { BuySkin(); });
+    }
+}
+
+void SkinPanel::BuySkin() {
+    BuySkinQuietly();
+    SelectSkin();
+    PlayParticles();
+}
+
+void SkinPanel::BuySkinQuietly() {
+    DisableUIBuyElements();
+    SaveLoadSystem::PurchaseSkin(SkinNumber);
+    _skinBuyed.Invoke();
+}
+
+void SkinPanel::PlayParticles() {
+    if (SourceAudio* source = _source.Get();
+        source != nullptr && source->GetGameObject().ActiveInHierarchy() && IsSet(_buyClip)) {
+        source->Play(_buyClip.Key());
+    }
+    if (engine::GameObject* particle = _particle.Get(); particle != nullptr && particle->ActiveInHierarchy()) {
+        engine::ParticleBurst::Emit(particle->GetTransform().Position(), engine::Color{1.0f, 0.85f, 0.3f, 1.0f},
+                                    PurchaseParticles);
+    }
+}
+
+void SkinPanel::DisableUIBuyElements() {
+    if (engine::GameObject* down = _downPanel.Get()) {
+        down->SetActive(false);
+    }
+    if (engine::Button* buy = _buyButton.Get()) {
+        buy->GetGameObject().SetActive(false);
+    }
+}
+
+void SkinPanel::UpdateText(const std::string& text) {
+    if (engine::Text* label = _text.Get()) {
+        label->SetText(text);
+    }
+}
+
+}  // namespace game
