@@ -296,7 +296,13 @@ TEST_P(GeneratedLevelFixture, PlaysTheLevelFromStartToFinish) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt(mark + std::to_string(level), 0), 1) << mark;
     }
     EXPECT_GE(game::SaveLoadSystem::MaxReachedLevel(1), level + 1);
-    EXPECT_EQ(game.Log().ErrorCount(), 0u);
+    EXPECT_EQ(game.Log().ErrorCount(), 0u) << [&] {
+        std::string errors;
+        for (const engine::LogLine& line : game.Log().Lines()) {
+            errors += line.IsError ? line.Text + "\n" : "";
+        }
+        return errors;
+    }();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GeneratedLevelFixture, ::testing::ValuesIn(GeneratedLevels()),
