@@ -19,10 +19,12 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Resources",
 CAMERA = "IntroCamera"
 STEP = 0.25  # seconds between written keys
 
-# The hero stands on the level's start point (0, 0, 2); its rig starts 3.0529 up and 5.7956 behind,
-# pitched 15 degrees down at the look point 1.5 above the hero's feet (HeroVoxelkin.json).
-HERO_LOOK = (0.0, 1.5, 2.0)
-RIG_START = (0.0, 3.0529, 2.0 - 5.7956)
+# The hero stands on the level's start point (0, 0, 2), its feet held 0.08 above the ground by the
+# character controller's skin; its rig starts 3.0529 up and 5.7956 behind, pitched 15 degrees down at
+# the look point 1.5 above the hero's feet (HeroVoxelkin.json).
+HERO_FEET = (0.0, 0.08, 2.0)
+HERO_LOOK = (0.0, HERO_FEET[1] + 1.5, HERO_FEET[2])
+RIG_START = (0.0, HERO_FEET[1] + 3.0529, HERO_FEET[2] - 5.7956)
 RIG_ROTATION = (15.0, 0.0, 0.0)
 
 # (time, camera position, look point)
