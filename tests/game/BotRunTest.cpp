@@ -1,6 +1,7 @@
-// Bots run the real levels headless: every bot reaches the finish taking the links, at one speed
-// within its borders, upright, stopping now and then; a paused game holds a leap in the air; the
-// jump-down chance sends none or all of them down the lower route; names cycle; a seed replays.
+// Bots run the real levels headless: on every level that spawns them every bot reaches the finish
+// taking the links, at one speed within its borders, upright, stopping now and then; a paused game
+// holds a leap in the air; the jump-down chance sends none or all of them down the lower route;
+// names cycle; a seed replays.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "NPC/NPCSpawnInformation.h"
 #include "NPC/NavMeshLinkJumpDown.h"
 #include "NPC/SceneNPC.h"
+#include "ShippedLevels.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -95,6 +97,17 @@ struct RunCase {
     float FrameTime;
 };
 
+// Every shipped level whose description spawns bots, each at one of a few frame times (links and
+// stops are timed, so the bots must finish however the frames fall).
+std::vector<RunCase> LevelsWithBots() {
+    const float frameTimes[] = {1.0f / 30, 1.0f / 60, 1.0f / 45, 1.0f / 90};
+    std::vector<RunCase> cases;
+    for (int level : peakrun::testing::ShippedLevelsWithBots()) {
+        cases.push_back({level, frameTimes[(level - 1) % 4]});
+    }
+    return cases;
+}
+
 class BotsFinishTheLevel : public ::testing::TestWithParam<RunCase> {};
 
 // The whole run, watched frame by frame: links taken (StartJump), speed held, model upright.
@@ -141,8 +154,7 @@ TEST_P(BotsFinishTheLevel, EveryBotReachesTheFinishTakingLinksAtOneSpeedWithinIt
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BotsFinishTheLevel,
-                         ::testing::Values(RunCase{1, 1.0f / 30}, RunCase{2, 1.0f / 60}),
+INSTANTIATE_TEST_SUITE_P(Levels, BotsFinishTheLevel, ::testing::ValuesIn(LevelsWithBots()),
                          [](const ::testing::TestParamInfo<RunCase>& param) {
                              return "Level" + std::to_string(param.param.Level);
                          });
