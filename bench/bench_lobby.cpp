@@ -43,9 +43,7 @@ void OpenShopWith12Panels(benchmark::State& state) {
         state.SkipWithError("the game did not boot");
         return;
     }
-    for (int frame = 0; frame < 600 && !bench::InGameLoopOnScene(1); ++frame) {
-        engine::Runtime::Step(1.0f / 60.0f);
-    }
+    bench::StepUntilInGameLoop(1, 600);
     engine::GameObject* shopObject = FindNamed("ShopPanel");
     game::Panel* shop = shopObject != nullptr ? shopObject->GetComponent<game::Panel>() : nullptr;
     game::SkinPanels* panels = shopObject != nullptr ? shopObject->GetComponent<game::SkinPanels>() : nullptr;
