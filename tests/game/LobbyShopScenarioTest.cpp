@@ -15,6 +15,8 @@
 #include "UI/LobbyLevelsChooser.h"
 #include "UI/LobbyPanel.h"
 #include "UI/NotificationPanel.h"
+#include "UI/PopUpFader.h"
+#include "Web/AdsPauser.h"
 #include "Logic/GameInformation.h"
 #include "Logic/Timer.h"
 #include "UI/SkinPanel.h"
@@ -322,7 +324,9 @@ TEST(LobbyShopScenario, TheTimeSkinOfAFreshSaveCountsDownTenMinutesAndEndsOwnedB
     LobbyShop lobby;
     ASSERT_TRUE(lobby.Start());
     lobby.Game.RunSeconds(2.2);
-    EXPECT_EQ(lobby.Text("skin-9-price"), "0958");
+    EXPECT_EQ(lobby.Text("skin-9-price"), "09:58");
+    lobby.Game.RunSeconds(1.0);
+    EXPECT_EQ(lobby.Text("lobby-notification-text"), "FOR FREE VIA: 09:57");
     lobby.Game.RunSeconds(600.0);
     EXPECT_TRUE(game::SaveLoadSystem::IsSkinPurchased(9));
     EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 0);
@@ -344,6 +348,37 @@ TEST(LobbyShopScenario, TheReminderComesTenSecondsIntoTheSceneThenEveryForty) {
     ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 2; }, 60 * 45));
     EXPECT_NEAR(game::GameInformation::LastNotificationTime - first, 40.0f, 0.05f);
     EXPECT_EQ(lobby.Text("lobby-notification-text").rfind("FOR FREE VIA: ", 0), 0u);
+    // Each turn pops the reminder up for a while through its animator, which knows the trigger.
+    auto* popUp = lobby.Object("FreeSkinNotification")->GetComponent<game::PopUpFader>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(lobby.Game.RunUntil([&] { return popUp->IsShowing(); }, 5));
+    lobby.Game.RunSeconds(8.0);
+    EXPECT_FALSE(popUp->IsShowing());
+    EXPECT_FALSE(lobby.Game.LogContainsError("FreeSkinNotification"));
+}
+
+TEST(LobbyShopScenario, TheReminderWaitsOutAnAdvertAndComesTenSecondsOfPlayIn) {
+    GameHarnessOptions options = WithHouseAdverts();
+    options.Ads.ShowSeconds = 6.0f;
+    LobbyShop lobby(options);
+    ASSERT_TRUE(lobby.Start());
+    auto* reminder = lobby.Object("FreeSkinNotification")->GetComponent<game::NotificationPanel>();
+    lobby.Game.RunSeconds(7.0);
+    ASSERT_EQ(reminder->Shown(), 0);
+    game::LobbyButton* second = lobby.LevelButton(2);
+    lobby.Press("NextLevel");
+    ASSERT_TRUE(lobby.Child(second, "OpenForAdvert")->GetComponent<engine::Button>()->Press());
+    ASSERT_TRUE(lobby.Game.RunUntil([] { return game::AdsPauser::Instance()->IsAdsPaused(); }, 10));
+    const float advertFrom = engine::Time::RealtimeSinceStartup();
+    // Nothing pops up over the advert, though ten seconds of the scene have passed on the clock.
+    ASSERT_TRUE(lobby.Game.RunUntil([] { return !game::AdsPauser::Instance()->IsAdsPaused(); }, 60 * 8));
+    EXPECT_EQ(reminder->Shown(), 0);
+    EXPECT_GE(engine::Time::RealtimeSinceStartup() - advertFrom, 5.9f);
+    // The advert's time is not play: the reminder comes once the scene has run ten seconds of game time.
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 1; }, 60 * 5));
+    EXPECT_NEAR(game::GameInformation::LastNotificationTime -
+                    (engine::Time::GetTime() - engine::Time::TimeSinceLevelLoad()),
+                10.0f, 0.1f);
 }
 
 }  // namespace
