@@ -1,7 +1,8 @@
 // A player's first visit, played through the real game from a fresh save with house adverts: the
 // lobby opens over its plaza, level 1 is entered from its button and played to the finish, the gems
-// picked up there (and gems for adverts) buy a skin in the shop, and level 2 is opened early, once
-// for its gem price and once for a house advert, and then entered from its button.
+// picked up there (and gems for adverts) buy a skin in the shop, level 2 is opened early, once for
+// its gem price and once for a house advert, and entered from its button with the hero in the new
+// skin, which it still wears after the game is restarted.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,17 @@
 
 #include "CourseAutopilot.h"
 #include "CourseLevelRoutes.h"
+#include "Hero/Hero.h"
+#include "Hero/SkinChanger.h"
+#include "Hero/SkinsScriptableObject.h"
+#include "Infrastructure/Factory/GameFactory.h"
 #include "Logic/SaveLoadSystem.h"
+#include "PersistenceTempDir.h"
 #include "UI/LevelButtonsSpawner.h"
 #include "UI/LobbyButton.h"
 #include "Web/AdsPauser.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/support/GameHarness.h"
 
@@ -27,8 +35,9 @@ enum class Unlock { ForGems, ForAdvert };
 
 class LobbyJourney : public ::testing::TestWithParam<Unlock> {
 protected:
-    static GameHarnessOptions HouseAdverts() {
+    GameHarnessOptions HouseAdverts() const {
         GameHarnessOptions options;
+        options.DataDir = Dir.String();
         options.Ads.Backend = engine::AdsBackend::Simulated;
         options.Ads.LoadSeconds = 0.1f;
         options.Ads.ShowSeconds = 0.3f;
@@ -91,6 +100,19 @@ protected:
         EXPECT_GE(game::SaveLoadSystem::GemsCount(), gems);
     }
 
+    // The material the level's hero wears, or null.
+    static const void* HeroMaterial(GameHarness& game) {
+        game::GameFactory* factory = game.Factory();
+        game::Hero* hero = factory != nullptr ? factory->CurrentHero() : nullptr;
+        game::SkinChanger* changer = hero != nullptr ? hero->GetComponent<game::SkinChanger>() : nullptr;
+        return changer != nullptr && changer->Skin() != nullptr ? changer->Skin()->GetMaterial().get() : nullptr;
+    }
+    static const void* SkinMaterial(int skin) {
+        auto skins = engine::Resources::Load<game::SkinsScriptableObject>("Skins");
+        return skins != nullptr ? skins->SkinMaterials[static_cast<std::size_t>(skin)].get() : nullptr;
+    }
+
+    peakrun::testing::PersistenceTempDir Dir;
     GameHarness Game{HouseAdverts()};
 };
 
@@ -146,7 +168,21 @@ TEST_P(LobbyJourney, AFreshSavePlaysLevelOneBuysASkinAndOpensLevelTwoEarly) {
     EXPECT_FALSE(Lock(second, "OpenForAdvert")->GetGameObject().ActiveSelf());
     ASSERT_TRUE(second->GetButton()->Press());
     ASSERT_TRUE(Game.RunUntil([&] { return Game.ActiveBuildIndex() == 3; }, 600));
-    EXPECT_TRUE(Game.RunUntilPlaying());
+    ASSERT_TRUE(Game.RunUntilPlaying());
+    Game.RunFrames(2);
+    ASSERT_NE(SkinMaterial(1), nullptr);
+    EXPECT_EQ(HeroMaterial(Game), SkinMaterial(1)) << "the hero enters level 2 in the bought skin";
+
+    // After a restart the game goes back to the level last played, and the hero still wears the skin.
+    Game.Shutdown();
+    GameHarness again(HouseAdverts());
+    ASSERT_TRUE(again.Boot());
+    ASSERT_TRUE(again.RunUntilPlaying());
+    again.RunFrames(2);
+    ASSERT_GE(again.ActiveBuildIndex(), 2);
+    EXPECT_EQ(HeroMaterial(again), SkinMaterial(1));
+    EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 1);
+    EXPECT_TRUE(game::SaveLoadSystem::IsSkinPurchased(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LobbyJourney, ::testing::Values(Unlock::ForGems, Unlock::ForAdvert),

@@ -21,6 +21,8 @@
 #include "Logic/Timer.h"
 #include "UI/SkinPanel.h"
 #include "Web/PlayerData.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
@@ -355,6 +357,27 @@ TEST(LobbyShopScenario, TheReminderComesTenSecondsIntoTheSceneThenEveryForty) {
     lobby.Game.RunSeconds(8.0);
     EXPECT_FALSE(popUp->IsShowing());
     EXPECT_FALSE(lobby.Game.LogContainsError("FreeSkinNotification"));
+}
+
+TEST(LobbyShopScenario, AReminderWhoseAnimatorHasNoControllerLogsOneLineAndKeepsItsTurns) {
+    LobbyShop lobby;
+    ASSERT_TRUE(lobby.Start());
+    engine::GameObject* notification = lobby.Object("FreeSkinNotification");
+    notification->GetComponent<engine::Animator>()->SetController(engine::AnimatorController{});
+    auto* reminder = notification->GetComponent<game::NotificationPanel>();
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 2; }, 60 * 55));
+    std::size_t lines = 0;
+    for (const engine::LogLine& line : lobby.Game.Log().Lines()) {
+        lines += line.Text.find("FreeSkinNotification") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1u) << "the missing trigger is reported once, not at every turn";
+    EXPECT_TRUE(lobby.Game.LogContainsError("no parameter"));
+    EXPECT_FALSE(notification->GetComponent<game::PopUpFader>()->IsShowing());
+    // The lobby goes on working: the shop opens and closes.
+    ASSERT_TRUE(lobby.Press("ShopButton"));
+    EXPECT_TRUE(lobby.Active("Shop"));
+    ASSERT_TRUE(lobby.Press("CloseShop"));
+    EXPECT_FALSE(lobby.Active("Shop"));
 }
 
 TEST(LobbyShopScenario, TheReminderWaitsOutAnAdvertAndComesTenSecondsOfPlayIn) {
