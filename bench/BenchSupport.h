@@ -4,7 +4,8 @@
 //                                       samples timed by hand
 //   AssetsRoot, BootEmptyScene          the engine on the game's assets with nothing loaded, for
 //                                       benchmarks that build their own objects
-//   BootGame, InGameLoopOnScene         the whole game started headless, as a player starts it
+//   BootGame, InGameLoopOnScene,        the whole game started headless, as a player starts it, and
+//   StepUntilInGameLoop                 played up to a scene's game loop
 // Header-only: bench/CMakeLists.txt makes a binary of each bench_*.cpp, and this is not one.
 // Needs PEAKRUN_SOURCE_DIR, which that file defines for every benchmark.
 
@@ -108,6 +109,15 @@ inline bool InGameLoopOnScene(int buildIndex) {
     return bootstrapper != nullptr && bootstrapper->GetGame() != nullptr &&
            bootstrapper->GetGame()->StateMachine->ActiveStateName() == "GameLoopState" &&
            engine::SceneManager::ActiveScene().BuildIndex() == buildIndex;
+}
+
+// Steps 60 Hz frames until the game is in its game-loop state on build scene `buildIndex`, for at most
+// `maxFrames` frames; whether it got there.
+inline bool StepUntilInGameLoop(int buildIndex, int maxFrames) {
+    for (int i = 0; i < maxFrames && !InGameLoopOnScene(buildIndex); ++i) {
+        engine::Runtime::Step(1.0f / 60.0f);
+    }
+    return InGameLoopOnScene(buildIndex);
 }
 
 }  // namespace bench

@@ -47,10 +47,7 @@ public:
                                                 "/tests/game/fixtures/level1.input")) {
             return false;
         }
-        for (int i = 0; i < 600 && !PlayingLevelOne(); ++i) {
-            engine::Runtime::Step(FrameTime);
-        }
-        return PlayingLevelOne();
+        return bench::StepUntilInGameLoop(2, 600);
     }
     void Stop() {
         if (_booted) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -60,19 +61,9 @@ BENCHMARK(MeshTheRunner)->Unit(benchmark::kMicrosecond);
 
 void LevelOneFrameAt1080p(benchmark::State& state) {
     engine::LogCapture quiet(false);
-    std::string error;
-    std::unique_ptr<engine::Window> window =
-        engine::Window::Open(engine::WindowOptions{1920, 1080, "bench", true, false}, error);
+    std::unique_ptr<engine::Window> window = bench::OpenLevelOneAt1080p(state, false);
     if (!window) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
         return;
-    }
-    if (!bench::BootGame(game::GameLaunch::Options{1})) {
-        state.SkipWithError("the game did not boot");
-        return;
-    }
-    for (int i = 0; i < 900 && !bench::InGameLoopOnScene(2); ++i) {
-        engine::Runtime::Step(1.0f / 60.0f);
     }
     {
         engine::GlRenderer renderer(*window);

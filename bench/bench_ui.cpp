@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -102,20 +103,9 @@ BENCHMARK(RelayoutText200)->Unit(benchmark::kMicrosecond);
 // Level 1's HUD drawn offscreen at 1920x1080 (the UI pass only).
 void HudAt1080p(benchmark::State& state) {
     engine::LogCapture quiet(false);
-    std::string error;
-    std::unique_ptr<engine::Window> window =
-        engine::Window::Open(engine::WindowOptions{1920, 1080, "bench", true, false}, error);
+    std::unique_ptr<engine::Window> window = bench::OpenLevelOneAt1080p(state, true);
     if (!window) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
         return;
-    }
-    if (!bench::BootGame(game::GameLaunch::Options{1})) {
-        state.SkipWithError("the game did not boot");
-        return;
-    }
-    engine::UiSystem::Install();
-    for (int i = 0; i < 900 && !bench::InGameLoopOnScene(2); ++i) {
-        engine::Runtime::Step(1.0f / 60.0f);
     }
     {
         engine::UiGlRenderer renderer(*window);

@@ -142,8 +142,7 @@ void Buffer::Kick(float start, float gain) {
 
 void Buffer::Snare(float start, float gain) {
     Noise(start, 0.02f, gain * 0.7f, 0.7f, Envelope{0.001f, 0.12f, 0.0f, 0.05f});
-    Instrument body{Wave::Triangle, Envelope{0.001f, 0.08f, 0.0f, 0.03f}};
-    body.PitchDrop = 5.0f;
+    const Instrument body{.Shape = Wave::Triangle, .Env = {0.001f, 0.08f, 0.0f, 0.03f}, .PitchDrop = 5.0f};
     Glide(body, 185.0f, 170.0f, start, 0.02f, gain * 0.5f);
 }
 

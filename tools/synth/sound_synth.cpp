@@ -23,153 +23,139 @@ using synth::Midi;
 using synth::Wave;
 
 Instrument Bell() {
-    Instrument bell{Wave::Sine, Envelope{0.002f, 0.35f, 0.15f, 0.5f}};
-    bell.Detune = 7.0f;
-    return bell;
+    return {.Shape = Wave::Sine, .Env = {0.002f, 0.35f, 0.15f, 0.5f}, .Detune = 7.0f};
 }
 
 Instrument Pluck(float brightness = 0.7f) {
-    Instrument pluck{Wave::Triangle, Envelope{0.002f, 0.12f, 0.15f, 0.12f}};
-    pluck.Brightness = brightness;
-    return pluck;
+    return {.Shape = Wave::Triangle, .Env = {0.002f, 0.12f, 0.15f, 0.12f}, .Brightness = brightness};
+}
+
+// A mono effect of `seconds`: `play` adds its voices, then it is scaled to `peak`.
+Buffer Effect(float seconds, float peak, const std::function<void(Buffer&)>& play) {
+    Buffer b(seconds, 1);
+    play(b);
+    b.Normalize(peak);
+    return b;
 }
 
 // Save point: a bright rising arpeggio, C major, that rings out.
 Buffer SavePoint() {
-    Buffer b(1.4f, 1);
-    const int notes[] = {72, 76, 79, 84};
-    for (int i = 0; i < 4; ++i) {
-        b.Note(Bell(), Midi(notes[i]), 0.07f * i, 0.25f, 0.35f);
-        b.Note(Bell(), Midi(notes[i] + 12), 0.07f * i, 0.1f, 0.08f);
-    }
-    b.Normalize(0.8f);
-    return b;
+    return Effect(1.4f, 0.8f, [](Buffer& b) {
+        const int notes[] = {72, 76, 79, 84};
+        for (int i = 0; i < 4; ++i) {
+            b.Note(Bell(), Midi(notes[i]), 0.07f * i, 0.25f, 0.35f);
+            b.Note(Bell(), Midi(notes[i] + 12), 0.07f * i, 0.1f, 0.08f);
+        }
+    });
 }
 
 // Gem pick-up: two quick high notes with a glassy shimmer.
 Buffer GemPickup() {
-    Buffer b(0.6f, 1);
-    b.Note(Bell(), Midi(88), 0.0f, 0.05f, 0.4f);
-    b.Note(Bell(), Midi(95), 0.06f, 0.12f, 0.45f);
-    b.Note(Bell(), Midi(100), 0.06f, 0.08f, 0.12f);
-    b.Normalize(0.7f);
-    return b;
+    return Effect(0.6f, 0.7f, [](Buffer& b) {
+        b.Note(Bell(), Midi(88), 0.0f, 0.05f, 0.4f);
+        b.Note(Bell(), Midi(95), 0.06f, 0.12f, 0.45f);
+        b.Note(Bell(), Midi(100), 0.06f, 0.08f, 0.12f);
+    });
 }
 
 // Jump: a short springy upward sweep.
 Buffer Jump() {
-    Buffer b(0.3f, 1);
-    Instrument spring{Wave::Square, Envelope{0.003f, 0.08f, 0.4f, 0.08f}};
-    spring.Brightness = 0.45f;
-    b.Glide(spring, 260.0f, 640.0f, 0.0f, 0.14f, 0.5f);
-    b.Normalize(0.6f);
-    return b;
+    return Effect(0.3f, 0.6f, [](Buffer& b) {
+        const Instrument spring{.Shape = Wave::Square, .Env = {0.003f, 0.08f, 0.4f, 0.08f}, .Brightness = 0.45f};
+        b.Glide(spring, 260.0f, 640.0f, 0.0f, 0.14f, 0.5f);
+    });
 }
 
 // Landing: a soft low thump with a little grit.
 Buffer Land() {
-    Buffer b(0.25f, 1);
-    b.Kick(0.0f, 0.8f);
-    b.Noise(0.0f, 0.01f, 0.2f, 0.2f, Envelope{0.001f, 0.06f, 0.0f, 0.03f});
-    b.Normalize(0.6f);
-    return b;
+    return Effect(0.25f, 0.6f, [](Buffer& b) {
+        b.Kick(0.0f, 0.8f);
+        b.Noise(0.0f, 0.01f, 0.2f, 0.2f, Envelope{0.001f, 0.06f, 0.0f, 0.03f});
+    });
 }
 
 // Hazard: a falling, buzzing "oh no" of two notes.
 Buffer Hit() {
-    Buffer b(0.8f, 1);
-    Instrument buzz{Wave::SoftSaw, Envelope{0.005f, 0.1f, 0.6f, 0.15f}};
-    buzz.Brightness = 0.5f;
-    buzz.Vibrato = 0.3f;
-    b.Glide(buzz, Midi(64), Midi(60), 0.0f, 0.16f, 0.4f);
-    b.Glide(buzz, Midi(59), Midi(50), 0.2f, 0.35f, 0.45f);
-    b.Noise(0.0f, 0.05f, 0.15f, 0.3f, Envelope{0.001f, 0.1f, 0.0f, 0.05f});
-    b.Normalize(0.7f);
-    return b;
+    return Effect(0.8f, 0.7f, [](Buffer& b) {
+        const Instrument buzz{
+            .Shape = Wave::SoftSaw, .Env = {0.005f, 0.1f, 0.6f, 0.15f}, .Vibrato = 0.3f, .Brightness = 0.5f};
+        b.Glide(buzz, Midi(64), Midi(60), 0.0f, 0.16f, 0.4f);
+        b.Glide(buzz, Midi(59), Midi(50), 0.2f, 0.35f, 0.45f);
+        b.Noise(0.0f, 0.05f, 0.15f, 0.3f, Envelope{0.001f, 0.1f, 0.0f, 0.05f});
+    });
 }
 
 // Finish: a short brass-like fanfare, C - F - G - C, with a cymbal at the end.
 Buffer Finish() {
-    Buffer b(2.6f, 1);
-    Instrument brass{Wave::SoftSaw, Envelope{0.03f, 0.15f, 0.7f, 0.35f}};
-    brass.Brightness = 0.6f;
-    brass.Detune = 6.0f;
-    const int chords[4][3] = {{60, 64, 67}, {60, 65, 69}, {62, 67, 71}, {64, 67, 72}};
-    const float starts[4] = {0.0f, 0.22f, 0.44f, 0.7f};
-    const float lengths[4] = {0.18f, 0.18f, 0.22f, 1.1f};
-    for (int c = 0; c < 4; ++c) {
-        for (int n : chords[c]) {
-            b.Note(brass, Midi(n), starts[c], lengths[c], 0.18f);
+    return Effect(2.6f, 0.8f, [](Buffer& b) {
+        const Instrument brass{
+            .Shape = Wave::SoftSaw, .Env = {0.03f, 0.15f, 0.7f, 0.35f}, .Detune = 6.0f, .Brightness = 0.6f};
+        const int chords[4][3] = {{60, 64, 67}, {60, 65, 69}, {62, 67, 71}, {64, 67, 72}};
+        const float starts[4] = {0.0f, 0.22f, 0.44f, 0.7f};
+        const float lengths[4] = {0.18f, 0.18f, 0.22f, 1.1f};
+        for (int c = 0; c < 4; ++c) {
+            for (int n : chords[c]) {
+                b.Note(brass, Midi(n), starts[c], lengths[c], 0.18f);
+            }
+            b.Note(brass, Midi(chords[c][0] - 12), starts[c], lengths[c], 0.2f);
         }
-        b.Note(brass, Midi(chords[c][0] - 12), starts[c], lengths[c], 0.2f);
-    }
-    b.Noise(0.7f, 0.05f, 0.25f, 1.0f, Envelope{0.002f, 0.9f, 0.0f, 0.3f});
-    b.Kick(0.7f, 0.5f);
-    b.Normalize(0.8f);
-    return b;
+        b.Noise(0.7f, 0.05f, 0.25f, 1.0f, Envelope{0.002f, 0.9f, 0.0f, 0.3f});
+        b.Kick(0.7f, 0.5f);
+    });
 }
 
 // Button: a soft wooden click with a tiny pitch.
 Buffer Button() {
-    Buffer b(0.1f, 1);
-    Instrument click{Wave::Sine, Envelope{0.001f, 0.04f, 0.0f, 0.02f}};
-    click.PitchDrop = 12.0f;
-    b.Note(click, 1200.0f, 0.0f, 0.01f, 0.5f);
-    b.Normalize(0.5f);
-    return b;
+    return Effect(0.1f, 0.5f, [](Buffer& b) {
+        const Instrument click{.Shape = Wave::Sine, .Env = {0.001f, 0.04f, 0.0f, 0.02f}, .PitchDrop = 12.0f};
+        b.Note(click, 1200.0f, 0.0f, 0.01f, 0.5f);
+    });
 }
 
 // Skin selected: two soft rising plucks.
 Buffer Select() {
-    Buffer b(0.4f, 1);
-    b.Note(Pluck(), Midi(76), 0.0f, 0.08f, 0.4f);
-    b.Note(Pluck(), Midi(83), 0.07f, 0.12f, 0.4f);
-    b.Normalize(0.6f);
-    return b;
+    return Effect(0.4f, 0.6f, [](Buffer& b) {
+        b.Note(Pluck(), Midi(76), 0.0f, 0.08f, 0.4f);
+        b.Note(Pluck(), Midi(83), 0.07f, 0.12f, 0.4f);
+    });
 }
 
 // Purchase: a coin "ka-ching": a click, then two bright bells a fourth apart.
 Buffer Purchase() {
-    Buffer b(0.9f, 1);
-    b.Noise(0.0f, 0.01f, 0.3f, 1.0f, Envelope{0.001f, 0.03f, 0.0f, 0.01f});
-    b.Note(Bell(), Midi(83), 0.04f, 0.08f, 0.35f);
-    b.Note(Bell(), Midi(88), 0.12f, 0.3f, 0.4f);
-    b.Note(Bell(), Midi(95), 0.12f, 0.2f, 0.12f);
-    b.Normalize(0.75f);
-    return b;
+    return Effect(0.9f, 0.75f, [](Buffer& b) {
+        b.Noise(0.0f, 0.01f, 0.3f, 1.0f, Envelope{0.001f, 0.03f, 0.0f, 0.01f});
+        b.Note(Bell(), Midi(83), 0.04f, 0.08f, 0.35f);
+        b.Note(Bell(), Midi(88), 0.12f, 0.3f, 0.4f);
+        b.Note(Bell(), Midi(95), 0.12f, 0.2f, 0.12f);
+    });
 }
 
 // Boost: a rising whoosh with a resonant sweep under it.
 Buffer Boost() {
-    Buffer b(1.0f, 1);
-    Instrument sweep{Wave::SoftSaw, Envelope{0.08f, 0.2f, 0.8f, 0.25f}};
-    sweep.Brightness = 0.55f;
-    b.Glide(sweep, 110.0f, 440.0f, 0.0f, 0.6f, 0.35f);
-    b.Glide(sweep, 165.0f, 660.0f, 0.0f, 0.6f, 0.2f);
-    b.Noise(0.0f, 0.5f, 0.15f, 1.0f, Envelope{0.3f, 0.2f, 0.5f, 0.2f});
-    b.Normalize(0.7f);
-    return b;
+    return Effect(1.0f, 0.7f, [](Buffer& b) {
+        const Instrument sweep{.Shape = Wave::SoftSaw, .Env = {0.08f, 0.2f, 0.8f, 0.25f}, .Brightness = 0.55f};
+        b.Glide(sweep, 110.0f, 440.0f, 0.0f, 0.6f, 0.35f);
+        b.Glide(sweep, 165.0f, 660.0f, 0.0f, 0.6f, 0.2f);
+        b.Noise(0.0f, 0.5f, 0.15f, 1.0f, Envelope{0.3f, 0.2f, 0.5f, 0.2f});
+    });
 }
 
 // Countdown tick: a woodblock.
 Buffer CountdownTick() {
-    Buffer b(0.15f, 1);
-    Instrument block{Wave::Sine, Envelope{0.001f, 0.05f, 0.0f, 0.03f}};
-    block.PitchDrop = 4.0f;
-    b.Note(block, 880.0f, 0.0f, 0.01f, 0.5f);
-    b.Note(block, 1320.0f, 0.0f, 0.005f, 0.15f);
-    b.Normalize(0.6f);
-    return b;
+    return Effect(0.15f, 0.6f, [](Buffer& b) {
+        const Instrument block{.Shape = Wave::Sine, .Env = {0.001f, 0.05f, 0.0f, 0.03f}, .PitchDrop = 4.0f};
+        b.Note(block, 880.0f, 0.0f, 0.01f, 0.5f);
+        b.Note(block, 1320.0f, 0.0f, 0.005f, 0.15f);
+    });
 }
 
 // Level exit: a soft falling whoosh with a low bell.
 Buffer Exit() {
-    Buffer b(1.0f, 1);
-    b.Noise(0.0f, 0.3f, 0.2f, 0.3f, Envelope{0.1f, 0.2f, 0.4f, 0.3f});
-    b.Note(Bell(), Midi(67), 0.05f, 0.2f, 0.35f);
-    b.Note(Bell(), Midi(60), 0.2f, 0.3f, 0.35f);
-    b.Normalize(0.7f);
-    return b;
+    return Effect(1.0f, 0.7f, [](Buffer& b) {
+        b.Noise(0.0f, 0.3f, 0.2f, 0.3f, Envelope{0.1f, 0.2f, 0.4f, 0.3f});
+        b.Note(Bell(), Midi(67), 0.05f, 0.2f, 0.35f);
+        b.Note(Bell(), Midi(60), 0.2f, 0.3f, 0.35f);
+    });
 }
 
 // A looping song: pads on a four-chord progression, bass, an arpeggio, a melody in the middle
@@ -190,14 +176,10 @@ Buffer Render(const Song& song) {
     const float loop = bar * static_cast<float>(song.Bars);
     Buffer b(loop + 3.0f, 2);
 
-    Instrument pad{Wave::SoftSaw, Envelope{0.4f, 0.5f, 0.8f, 0.9f}};
-    pad.Brightness = 0.3f;
-    pad.Detune = 9.0f;
-    Instrument bass{Wave::Triangle, Envelope{0.005f, 0.15f, 0.6f, 0.08f}};
-    bass.Brightness = 0.5f;
-    Instrument lead{song.LeadWave, Envelope{0.02f, 0.2f, 0.55f, 0.25f}};
-    lead.Vibrato = 0.15f;
-    lead.Brightness = 0.6f;
+    const Instrument pad{.Shape = Wave::SoftSaw, .Env = {0.4f, 0.5f, 0.8f, 0.9f}, .Detune = 9.0f, .Brightness = 0.3f};
+    const Instrument bass{.Shape = Wave::Triangle, .Env = {0.005f, 0.15f, 0.6f, 0.08f}, .Brightness = 0.5f};
+    const Instrument lead{
+        .Shape = song.LeadWave, .Env = {0.02f, 0.2f, 0.55f, 0.25f}, .Vibrato = 0.15f, .Brightness = 0.6f};
 
     std::uint32_t random = song.Seed;
     auto next = [&random](int range) {

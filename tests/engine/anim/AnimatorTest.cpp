@@ -7,46 +7,27 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public peakrun::testing::SceneFixture {
 protected:
-    void SetUp() override {
-        RuntimeOptions options;
-        options.AssetsRoot = peakrun::testing::FixturesDir("engine/anim/fixtures");
-        options.BuildScenes = {"Scenes/Hero.json"};
-        options.LoadFirstScene = false;
-        ASSERT_TRUE(Runtime::Boot(options));
-        ASSERT_TRUE(SceneManager::LoadSceneImmediate(0));
-    }
-    void TearDown() override { Runtime::Shutdown(); }
+    AnimatorTest() : SceneFixture("engine/anim/fixtures", "Scenes/Hero.json") {}
 
-    static Animator& On(const std::string& name) {
-        for (GameObject* object : SceneManager::ActiveScene().AllGameObjects()) {
-            if (object->Name() == name) {
-                return *object->GetComponent<Animator>();
-            }
-        }
-        throw std::runtime_error(name);
-    }
     // Frames of 0.1 s.
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Runtime::Step(0.1f);
         }
     }
-
-    LogCapture Log{false};
 };
 
 TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndReadBackByNameOrHash) {
-    Animator& hero = On("Hero");
+    Animator& hero = Get<Animator>("Hero");
     Log.Clear();  // the broken animator's faults
     EXPECT_EQ(hero.GetFloat("Speed"), 0.0f);
     EXPECT_TRUE(hero.GetBool("Grounded"));
@@ -71,7 +52,7 @@ TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndReadBackByNameOrHash) {
 }
 
 TEST_F(AnimatorTest, UnknownOrMistypedParametersAreLoggedOnceAndChangeNothing) {
-    Animator& hero = On("Hero");
+    Animator& hero = Get<Animator>("Hero");
     Log.Clear();
     for (int i = 0; i < 3; ++i) {
         hero.SetFloat("Sped", 1.0f);
@@ -88,7 +69,7 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersAreLoggedOnceAndChangeNothing) {
 }
 
 TEST_F(AnimatorTest, TransitionsFollowTheParametersFromTheDefaultState) {
-    Animator& hero = On("Hero");
+    Animator& hero = Get<Animator>("Hero");
     EXPECT_EQ(hero.CurrentStateName(), "Idle");
     hero.SetFloat("Speed", 0.05f);
     Frames(1);
@@ -107,7 +88,7 @@ TEST_F(AnimatorTest, TransitionsFollowTheParametersFromTheDefaultState) {
 }
 
 TEST_F(AnimatorTest, TriggerFiresOneTransitionAndIsConsumedByIt) {
-    Animator& hero = On("Hero");
+    Animator& hero = Get<Animator>("Hero");
     hero.SetBool("Grounded", false);
     hero.SetTrigger("Jump");
     Frames(1);
@@ -129,7 +110,7 @@ TEST_F(AnimatorTest, TriggerFiresOneTransitionAndIsConsumedByIt) {
 }
 
 TEST_F(AnimatorTest, SpeedZeroHoldsTheStateTimeAndTimeScaleZeroToo) {
-    Animator& hero = On("Hero");
+    Animator& hero = Get<Animator>("Hero");
     hero.SetFloat("Speed", 1.0f);
     Frames(2);
     const float held = hero.CurrentStateTime();
@@ -143,7 +124,7 @@ TEST_F(AnimatorTest, SpeedZeroHoldsTheStateTimeAndTimeScaleZeroToo) {
 }
 
 TEST_F(AnimatorTest, DisableThenEnableRestartsTheStateMachine) {
-    Animator& hero = On("Hero");
+    Animator& hero = Get<Animator>("Hero");
     hero.SetFloat("Speed", 2.0f);
     Frames(3);
     ASSERT_EQ(hero.CurrentStateName(), "Run");
@@ -166,7 +147,7 @@ TEST_F(AnimatorTest, DisableThenEnableRestartsTheStateMachine) {
 }
 
 TEST_F(AnimatorTest, PlayJumpsToAStateAndUnknownStatesAreLogged) {
-    Animator& hero = On("Hero");
+    Animator& hero = Get<Animator>("Hero");
     hero.Play("Fall");
     EXPECT_EQ(hero.CurrentStateName(), "Fall");
     Log.Clear();
@@ -176,7 +157,7 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndUnknownStatesAreLogged) {
 }
 
 TEST_F(AnimatorTest, BrokenControllerIsReportedFaultByFaultAndTheRestRuns) {
-    Animator& broken = On("Broken");
+    Animator& broken = Get<Animator>("Broken");
     EXPECT_TRUE(Log.ContainsError(
         "Animator on 'Broken': controller.parameters[0].type: \"Flaot\" is not Float, Int, Bool or Trigger"));
     EXPECT_TRUE(Log.ContainsError("controller.parameters[2].name: \"Hop\" is declared twice"));

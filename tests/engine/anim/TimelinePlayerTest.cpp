@@ -11,11 +11,10 @@
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 using namespace engine;
 
@@ -199,18 +198,9 @@ TEST_F(TimelinePlayerTest, AMissingTargetOrAFaultySequenceIsLoggedOnceAndNothing
     EXPECT_DOUBLE_EQ(player->Duration(), 0.0);
 }
 
-class TimelineFileTest : public ::testing::Test {
+class TimelineFileTest : public peakrun::testing::SceneFixture {
 protected:
-    void SetUp() override {
-        RuntimeOptions options;
-        options.AssetsRoot = peakrun::testing::FixturesDir("engine/anim/fixtures");
-        options.BuildScenes = {"Scenes/Hero.json"};
-        options.LoadFirstScene = false;
-        ASSERT_TRUE(Runtime::Boot(options));
-        ASSERT_TRUE(SceneManager::LoadSceneImmediate(0));
-    }
-    void TearDown() override { Runtime::Shutdown(); }
-    LogCapture Log{false};
+    TimelineFileTest() : SceneFixture("engine/anim/fixtures", "Scenes/Hero.json") {}
 };
 
 TEST_F(TimelineFileTest, SequencesLoadFromDataFilesAndAFaultyOneIsRefusedWithItsName) {

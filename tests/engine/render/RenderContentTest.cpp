@@ -5,44 +5,24 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShape.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class RenderContentTest : public ::testing::Test {
+class RenderContentTest : public peakrun::testing::SceneFixture {
 protected:
-    void SetUp() override {
-        RuntimeOptions options;
-        options.AssetsRoot = peakrun::testing::FixturesDir("engine/render/fixtures/Content");
-        options.BuildScenes = {"Scenes/Render.json"};
-        ASSERT_TRUE(Runtime::Boot(options));
-    }
-    void TearDown() override { Runtime::Shutdown(); }
-
-    template <class T>
-    static T* On(const char* name) {
-        for (GameObject* object : SceneManager::ActiveScene().AllGameObjects()) {
-            if (object->Name() == name) {
-                return object->GetComponent<T>();
-            }
-        }
-        return nullptr;
-    }
-
-    LogCapture Log{false};
+    RenderContentTest() : SceneFixture("engine/render/fixtures/Content", "Scenes/Render.json") {}
 };
 
 TEST_F(RenderContentTest, RenderersTakeTheirShapeAndShareTheLoadedMaterial) {
-    auto* ball = On<MeshRenderer>("Ball");
+    auto* ball = Find<MeshRenderer>("Ball");
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->Shape(), MeshShape::Sphere);
     ASSERT_NE(ball->GetMaterial(), nullptr);
@@ -50,11 +30,11 @@ TEST_F(RenderContentTest, RenderersTakeTheirShapeAndShareTheLoadedMaterial) {
     EXPECT_EQ(ball->GetMaterial()->Texture(), "Textures/Red.png");
     EXPECT_EQ(ball->GetMaterial(), Resources::Load<Material>("Materials/Red")) << "one shared asset";
 
-    auto* crate = On<MeshRenderer>("Crate");
+    auto* crate = Find<MeshRenderer>("Crate");
     EXPECT_EQ(crate->Shape(), MeshShape::Box);
     EXPECT_EQ(crate->GetMaterial(), nullptr);
 
-    auto* skin = On<SkinnedMeshRenderer>("Hero");
+    auto* skin = Find<SkinnedMeshRenderer>("Hero");
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->Shape(), MeshShape::Voxel);
     EXPECT_EQ(skin->GetMaterial()->Color(), Color::White());
@@ -64,19 +44,19 @@ TEST_F(RenderContentTest, RenderersTakeTheirShapeAndShareTheLoadedMaterial) {
 }
 
 TEST_F(RenderContentTest, AnUnknownShapeIsNamedInTheLogAndDrawnAsABox) {
-    EXPECT_EQ(On<MeshRenderer>("Cone")->Shape(), MeshShape::Box);
+    EXPECT_EQ(Find<MeshRenderer>("Cone")->Shape(), MeshShape::Box);
     EXPECT_TRUE(Log.ContainsError("MeshRenderer on 'Cone': shape \"cone\""));
 }
 
 TEST_F(RenderContentTest, CamerasRepairBadValuesAndTheTaggedOneIsMain) {
-    Camera* main = On<Camera>("MainCamera");
+    Camera* main = Find<Camera>("MainCamera");
     ASSERT_NE(main, nullptr);
     EXPECT_FLOAT_EQ(main->FieldOfView(), 60.0f);
     EXPECT_FLOAT_EQ(main->NearClip(), 0.3f);
     EXPECT_FLOAT_EQ(main->FarClip(), 1000.0f);
     EXPECT_TRUE(Log.ContainsError("Camera on 'MainCamera': fieldOfView"));
     EXPECT_TRUE(Log.ContainsError("Camera on 'MainCamera': nearClip"));
-    EXPECT_FLOAT_EQ(On<Camera>("CutsceneCamera")->FieldOfView(), 40.0f);
+    EXPECT_FLOAT_EQ(Find<Camera>("CutsceneCamera")->FieldOfView(), 40.0f);
 
     EXPECT_EQ(Camera::Main(), main);
     main->SetEnabled(false);

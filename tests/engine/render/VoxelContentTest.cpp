@@ -10,8 +10,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,41 +20,25 @@
 #include "engine/render/VoxelMesher.h"
 #include "engine/render/VoxelModel.h"
 #include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class VoxelContentTest : public ::testing::Test {
+class VoxelContentTest : public peakrun::testing::SceneFixture {
 protected:
-    void SetUp() override {
-        RuntimeOptions options;
-        options.AssetsRoot = peakrun::testing::FixturesDir("engine/render/fixtures/Content");
-        options.BuildScenes = {"Scenes/Render.json"};
-        ASSERT_TRUE(Runtime::Boot(options));
-    }
-    void TearDown() override { Runtime::Shutdown(); }
-
-    static Renderer* On(const char* name) {
-        for (GameObject* object : SceneManager::ActiveScene().AllGameObjects()) {
-            if (object->Name() == name) {
-                return object->GetComponent<Renderer>();
-            }
-        }
-        return nullptr;
-    }
-
-    LogCapture Log{false};
+    VoxelContentTest() : SceneFixture("engine/render/fixtures/Content", "Scenes/Render.json") {}
 };
 
 TEST_F(VoxelContentTest, BadMaterialsAndModelsAreLoggedWithTheirFileAndShownAsPlaceholders) {
     // The scene loaded around them: the rest of it is there.
-    ASSERT_NE(On("Ball"), nullptr);
-    EXPECT_TRUE(On("Broken")->IsPlaceholder());
+    ASSERT_NE(Find<Renderer>("Ball"), nullptr);
+    EXPECT_TRUE(Find<Renderer>("Broken")->IsPlaceholder());
     EXPECT_TRUE(Log.ContainsError("Materials/Nope"));
 
-    EXPECT_TRUE(On("BadModel")->IsPlaceholder());
-    EXPECT_EQ(On("BadModel")->Model(), nullptr);
+    EXPECT_TRUE(Find<Renderer>("BadModel")->IsPlaceholder());
+    EXPECT_EQ(Find<Renderer>("BadModel")->Model(), nullptr);
     EXPECT_TRUE(Log.ContainsError("Resources/Models/Bad.json: parts[0].layers[1]: row 0 has 'q'"));
     std::size_t badModelLines = 0;
     for (const LogLine& line : Log.Lines()) {
@@ -64,15 +46,15 @@ TEST_F(VoxelContentTest, BadMaterialsAndModelsAreLoggedWithTheirFileAndShownAsPl
     }
     EXPECT_EQ(badModelLines, 1u) << "two renderers share the model; it is reported once";
 
-    EXPECT_TRUE(On("Truncated")->IsPlaceholder()) << "a model file that is not even JSON";
+    EXPECT_TRUE(Find<Renderer>("Truncated")->IsPlaceholder()) << "a model file that is not even JSON";
     EXPECT_TRUE(Log.ContainsError("Models/Truncated.json"));
 
-    EXPECT_FALSE(On("Step")->IsPlaceholder());
-    EXPECT_FALSE(On("Ball")->IsPlaceholder());
+    EXPECT_FALSE(Find<Renderer>("Step")->IsPlaceholder());
+    EXPECT_FALSE(Find<Renderer>("Ball")->IsPlaceholder());
 }
 
 TEST_F(VoxelContentTest, AModelDecodesItsPartsWithOffsetsPivotsAndBounds) {
-    const std::shared_ptr<VoxelModel>& model = On("Step")->Model();
+    const std::shared_ptr<VoxelModel>& model = Find<Renderer>("Step")->Model();
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->Parts().size(), 2u);
     const VoxelGrid& base = model->Parts()[0];
@@ -107,9 +89,6 @@ TEST(VoxelModelText, FaultsAreNamedByEntry) {
         {
             std::ofstream(dir + "/Resources/M.json") << c.Json;
         }
-        RuntimeOptions options;
-        options.AssetsRoot = dir;
-        options.BuildScenes = {};
         LogCapture log(false);
         Resources::UnloadAll();
         Assets::SetRoot(dir);
