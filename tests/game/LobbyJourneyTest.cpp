@@ -11,23 +11,20 @@
 
 #include "CourseAutopilot.h"
 #include "CourseLevelRoutes.h"
-#include "Hero/Hero.h"
-#include "Hero/SkinChanger.h"
-#include "Hero/SkinsScriptableObject.h"
-#include "Infrastructure/Factory/GameFactory.h"
+#include "LobbyLookups.h"
 #include "Logic/SaveLoadSystem.h"
 #include "PersistenceTempDir.h"
-#include "UI/LevelButtonsSpawner.h"
 #include "UI/LobbyButton.h"
 #include "Web/AdsPauser.h"
-#include "engine/core/Resources.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/support/GameHarness.h"
 
 using peakrun::testing::CourseAutopilot;
 using peakrun::testing::GameHarness;
 using peakrun::testing::GameHarnessOptions;
+using peakrun::testing::CatalogueSkin;
+using peakrun::testing::ChildNamed;
+using peakrun::testing::WornSkin;
 
 namespace {
 
@@ -58,24 +55,11 @@ protected:
         return found != nullptr && found->ActiveInHierarchy();
     }
     game::LobbyButton* LevelButton(int levelNumber) const {
-        auto* spawner = Game.FindComponent<game::LevelButtonsSpawner>();
-        if (spawner == nullptr) {
-            return nullptr;
-        }
-        for (const auto& button : spawner->LobbyButtons()) {
-            if (button.Get() != nullptr && button.Get()->LevelNumber() == levelNumber) {
-                return button.Get();
-            }
-        }
-        return nullptr;
+        return peakrun::testing::LevelButton(Game, levelNumber);
     }
     engine::Button* Lock(game::LobbyButton* level, const std::string& name) const {
-        for (engine::Transform* child : level->GetGameObject().GetTransform().Children()) {
-            if (child->GetGameObject().Name() == name) {
-                return child->GetGameObject().GetComponent<engine::Button>();
-            }
-        }
-        return nullptr;
+        engine::GameObject* lock = ChildNamed(level->GetGameObject(), name);
+        return lock != nullptr ? lock->GetComponent<engine::Button>() : nullptr;
     }
     bool InTheLobby() {
         return Game.RunUntil(
@@ -98,18 +82,6 @@ protected:
         }
         Press("CloseGemShop");
         EXPECT_GE(game::SaveLoadSystem::GemsCount(), gems);
-    }
-
-    // The material the level's hero wears, or null.
-    static const void* HeroMaterial(GameHarness& game) {
-        game::GameFactory* factory = game.Factory();
-        game::Hero* hero = factory != nullptr ? factory->CurrentHero() : nullptr;
-        game::SkinChanger* changer = hero != nullptr ? hero->GetComponent<game::SkinChanger>() : nullptr;
-        return changer != nullptr && changer->Skin() != nullptr ? changer->Skin()->GetMaterial().get() : nullptr;
-    }
-    static const void* SkinMaterial(int skin) {
-        auto skins = engine::Resources::Load<game::SkinsScriptableObject>("Skins");
-        return skins != nullptr ? skins->SkinMaterials[static_cast<std::size_t>(skin)].get() : nullptr;
     }
 
     peakrun::testing::PersistenceTempDir Dir;
@@ -170,8 +142,8 @@ TEST_P(LobbyJourney, AFreshSavePlaysLevelOneBuysASkinAndOpensLevelTwoEarly) {
     ASSERT_TRUE(Game.RunUntil([&] { return Game.ActiveBuildIndex() == 3; }, 600));
     ASSERT_TRUE(Game.RunUntilPlaying());
     Game.RunFrames(2);
-    ASSERT_NE(SkinMaterial(1), nullptr);
-    EXPECT_EQ(HeroMaterial(Game), SkinMaterial(1)) << "the hero enters level 2 in the bought skin";
+    ASSERT_NE(CatalogueSkin(1), nullptr);
+    EXPECT_EQ(WornSkin(Game), CatalogueSkin(1)) << "the hero enters level 2 in the bought skin";
 
     // After a restart the game goes back to the level last played, and the hero still wears the skin.
     Game.Shutdown();
@@ -180,7 +152,7 @@ TEST_P(LobbyJourney, AFreshSavePlaysLevelOneBuysASkinAndOpensLevelTwoEarly) {
     ASSERT_TRUE(again.RunUntilPlaying());
     again.RunFrames(2);
     ASSERT_GE(again.ActiveBuildIndex(), 2);
-    EXPECT_EQ(HeroMaterial(again), SkinMaterial(1));
+    EXPECT_EQ(WornSkin(again), CatalogueSkin(1));
     EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 1);
     EXPECT_TRUE(game::SaveLoadSystem::IsSkinPurchased(1));
 }

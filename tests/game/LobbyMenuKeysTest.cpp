@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Data/SettingType.h"
+#include "LobbyLookups.h"
 #include "Logic/SaveLoadSystem.h"
-#include "UI/LevelButtonsSpawner.h"
 #include "UI/LobbyLevelsChooser.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDeviceKind.h"
@@ -50,10 +50,7 @@ protected:
         ASSERT_TRUE(Game.Boot());
         ASSERT_TRUE(Game.RunUntilPlaying());
         ASSERT_EQ(Game.ActiveBuildIndex(), 1);
-        ASSERT_TRUE(Game.RunUntil([this] {
-            auto* spawner = Game.FindComponent<game::LevelButtonsSpawner>();
-            return spawner != nullptr && !spawner->LobbyButtons().empty();
-        }));
+        ASSERT_TRUE(Game.RunUntil([this] { return peakrun::testing::LevelListIsBuilt(Game); }));
         Game.RunFrames(1);
     }
 

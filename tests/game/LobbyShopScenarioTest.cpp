@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Audio/Core/SourceAudio.h"
+#include "LobbyLookups.h"
 #include "Logic/SaveLoadSystem.h"
 #include "PersistenceTempDir.h"
 #include "UI/LevelButtonsSpawner.h"
@@ -45,9 +46,8 @@ public:
         if (!saveText.empty()) {
             Game.StoreSaveStoreText(saveText);
         }
-        return Game.Boot() && Game.RunUntilPlaying() && Game.ActiveBuildIndex() == 1 && Game.RunUntil([this] {
-                   return Spawner() != nullptr && !Spawner()->LobbyButtons().empty();
-               });
+        return Game.Boot() && Game.RunUntilPlaying() && Game.ActiveBuildIndex() == 1 &&
+               Game.RunUntil([this] { return peakrun::testing::LevelListIsBuilt(Game); });
     }
     engine::GameObject* Object(const std::string& name) const {
         engine::GameObject* found = Game.Find(name);
@@ -74,20 +74,10 @@ public:
     }
     game::LevelButtonsSpawner* Spawner() const { return Game.FindComponent<game::LevelButtonsSpawner>(); }
     game::LobbyButton* LevelButton(int levelNumber) const {
-        for (const auto& button : Spawner()->LobbyButtons()) {
-            if (button.Get() != nullptr && button.Get()->LevelNumber() == levelNumber) {
-                return button.Get();
-            }
-        }
-        return nullptr;
+        return peakrun::testing::LevelButton(Game, levelNumber);
     }
     engine::GameObject* Child(game::LobbyButton* button, const std::string& name) const {
-        for (engine::Transform* child : button->GetGameObject().GetTransform().Children()) {
-            if (child->GetGameObject().Name() == name) {
-                return &child->GetGameObject();
-            }
-        }
-        return nullptr;
+        return peakrun::testing::ChildNamed(button->GetGameObject(), name);
     }
     std::string Text(const std::string& name) const {
         engine::GameObject* found = Object(name);

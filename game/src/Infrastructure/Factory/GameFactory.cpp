@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Hero/Hero.h"
-#include "Hero/SkinChanger.h"
 #include "Infrastructure/AssetManagement/AssetPath.h"
 #include "Infrastructure/AssetManagement/IAssetProvider.h"
 #include "Infrastructure/Services/ICoroutineRunner.h"
@@ -16,7 +15,6 @@
 #include "engine/core/Debug.h"
 #include "Hero/SkinsScriptableObject.h"
 #include "Logic/FinishBotPosition.h"
-#include "Logic/SaveLoadSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -33,13 +31,6 @@ void GameFactory::CreateHero(engine::Vector3 at, engine::Quaternion rotation) {
     if (created != nullptr && _hero == nullptr) {
         engine::Debug::LogError(std::string("GameFactory: the template \"") + AssetPath::HeroPath +
                                 "\" has no Hero on its root");
-    }
-    // The skin shop, which announces the saved selection, is in the lobby, not on the levels: the
-    // hero of a level is dressed in the chosen skin here, and only this hero (the bots keep theirs).
-    if (created != nullptr) {
-        if (SkinChanger* skin = created->GetComponentInChildren<SkinChanger>()) {
-            skin->OnSkinChanged(SaveLoadSystem::SelectedSkinNumber());
-        }
     }
 }
 

@@ -27,8 +27,7 @@ public:
     std::vector<engine::Ref<ISavedProgressReader>>& ProgressReaders() override { return _progressReaders; }
     std::vector<engine::Ref<ISavedProgress>>& ProgressWriters() override { return _progressWriters; }
 
-    // Creates "HeroVoxelkin" at `at` turned by `rotation`; its Hero becomes the current hero, dressed
-    // in the saved skin selection.
+    // Creates "HeroVoxelkin" at `at` turned by `rotation`; its Hero becomes the current hero.
     void CreateHero(engine::Vector3 at, engine::Quaternion rotation) override;
     void CreateLevel(std::shared_ptr<LevelStaticData> staticData) override;
     // Creates "HUD" where the template places it and initialises it with `useTimer`.
