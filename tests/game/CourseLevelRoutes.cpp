@@ -58,7 +58,7 @@ CourseAutopilot::Condition IntroOver(GameHarness& game) {
 
 }  // namespace
 
-void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game) {
+void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game, int nextBuildIndex) {
     pilot.WaitUntil("level 1 is played", Playing(game, 2))
         .WaitUntil("the fly-over has ended", IntroOver(game))
         .GoTo(0.0f, 23.0f)
@@ -84,7 +84,7 @@ void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game) {
         .JumpTo(0.0f, 197.0f)
         .GoTo(2.5f, 218.0f, 0.5f)  // over the speed strip, then round the hazard
         .GoTo(2.5f, 230.0f, 0.5f)
-        .GoTo(0.0f, 239.0f, 0.3f, Playing(game, 3));
+        .GoTo(0.0f, 239.0f, 0.3f, Playing(game, nextBuildIndex));
 }
 
 void AddLevelTwoRoute(CourseAutopilot& pilot, GameHarness& game) {

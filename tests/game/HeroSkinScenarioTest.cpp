@@ -13,6 +13,7 @@
 #include "Hero/SkinChanger.h"
 #include "Hero/SkinsScriptableObject.h"
 #include "Infrastructure/Factory/GameFactory.h"
+#include "LobbyLookups.h"
 #include "Logic/SaveLoadSystem.h"
 #include "PersistenceTempDir.h"
 #include "UI/LevelButtonsSpawner.h"
@@ -28,26 +29,14 @@
 
 using peakrun::testing::GameHarness;
 using peakrun::testing::GameHarnessOptions;
+using peakrun::testing::CatalogueSkin;
+using peakrun::testing::WornSkin;
 
 namespace {
 
-std::shared_ptr<engine::Material> CatalogueSkin(int number) {
-    auto skins = engine::Resources::Load<game::SkinsScriptableObject>("Skins");
-    return skins != nullptr ? skins->SkinMaterials[static_cast<std::size_t>(number)] : nullptr;
-}
-
-// What the hero made by the game's factory is wearing now; null without a hero.
-std::shared_ptr<engine::Material> WornSkin(GameHarness& game) {
-    game::Hero* hero = game.Factory() != nullptr ? game.Factory()->CurrentHero() : nullptr;
-    game::SkinChanger* changer = hero != nullptr ? hero->GetComponent<game::SkinChanger>() : nullptr;
-    return changer != nullptr && changer->Skin() != nullptr ? changer->Skin()->GetMaterial() : nullptr;
-}
-
 bool BootToLobby(GameHarness& game) {
-    return game.Boot() && game.RunUntilPlaying() && game.ActiveBuildIndex() == 1 && game.RunUntil([&] {
-               auto* spawner = game.FindComponent<game::LevelButtonsSpawner>();
-               return spawner != nullptr && !spawner->LobbyButtons().empty();
-           });
+    return game.Boot() && game.RunUntilPlaying() && game.ActiveBuildIndex() == 1 &&
+           game.RunUntil([&] { return peakrun::testing::LevelListIsBuilt(game); });
 }
 
 // Taps the named button as a player's finger does.

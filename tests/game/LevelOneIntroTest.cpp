@@ -24,7 +24,7 @@
 #include "Logic/LoadLevelData.h"
 #include "Logic/SaveLoadSystem.h"
 #include "UI/HUD.h"
-#include "UI/LevelButtonsSpawner.h"
+#include "LobbyLookups.h"
 #include "UI/LobbyButton.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Quaternion.h"
@@ -238,15 +238,7 @@ std::optional<engine::InputRecording> LevelOneRunFrom(std::uint64_t recordedStar
     return run;
 }
 
-game::LobbyButton* LevelButton(GameHarness& game, int levelNumber) {
-    const auto* spawner = game.FindComponent<game::LevelButtonsSpawner>();
-    for (const auto& button : spawner != nullptr ? spawner->LobbyButtons() : std::vector<engine::Ref<game::LobbyButton>>{}) {
-        if (button.Get() != nullptr && button.Get()->LevelNumber() == levelNumber) {
-            return button.Get();
-        }
-    }
-    return nullptr;
-}
+using peakrun::testing::LevelButton;
 
 TEST(LevelOneFromTheLobby, AFreshSaveGoesThroughTheIntroAndTheCourseAndBackToTheLobbyWithLevelTwoListed) {
     const std::uint64_t recordedStart = LevelOneStartFrameAtStartUp();
