@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "Data/GuidText.h"
+
 namespace tools {
 namespace {
 
@@ -770,14 +772,7 @@ std::string LevelLayout::DescriptionText(const nlohmann::ordered_json& descripti
 }
 
 std::string LevelLayout::StableId(const std::string& seed) {
-    const std::uint64_t high = Fnv1a64(seed);
-    const std::uint64_t low = Fnv1a64(seed + "#");
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-4%03x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0x0FFF),
-                  static_cast<unsigned>(((low >> 48) & 0x3FFF) | 0x8000),
-                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
-    return text;
+    return game::GuidTextFromBits(Fnv1a64(seed), Fnv1a64(seed + "#"));
 }
 
 }  // namespace tools
