@@ -772,7 +772,7 @@ std::string LevelLayout::DescriptionText(const nlohmann::ordered_json& descripti
 }
 
 std::string LevelLayout::StableId(const std::string& seed) {
-    return game::GuidTextFromBits(Fnv1a64(seed), Fnv1a64(seed + "#"));
+    return game::GuidText(Fnv1a64(seed), Fnv1a64(seed + "#"));
 }
 
 }  // namespace tools

@@ -76,11 +76,12 @@ TEST_F(HeroJumpBoostTest, TheOfferIsAskedForOnlyThroughJumpBoostWant) {
 
 TEST_F(HeroJumpBoostTest, ADestroyedHeroNoLongerListensToTheService) {
     Floor();
+    const std::size_t before = Boost->JumpBoostStarted().SubscriberCount();
     ASSERT_NE(CreateHero(), nullptr);
-    const std::size_t listeners = Boost->JumpBoostStarted().SubscriberCount();
+    ASSERT_GT(Boost->JumpBoostStarted().SubscriberCount(), before);
     Object::Destroy(&HeroRoot->GetGameObject());
     Frame();
-    EXPECT_EQ(Boost->JumpBoostStarted().SubscriberCount(), listeners - 1);
+    EXPECT_EQ(Boost->JumpBoostStarted().SubscriberCount(), before) << "the mover and the hero's sounds";
     EXPECT_EQ(Boost->JumpBoostEnded().SubscriberCount(), 1u);  // the fixture's own
     Boost->EnableJumpBoost();
     Run(90.5f);

@@ -32,28 +32,38 @@ UiDrawCommand& UiDrawList::Current() {
 }
 
 void UiDrawList::AddQuad(const Rect& screen, const Rect& uv, Color color) {
-    if (Rect::Intersect(screen, _clip).IsEmpty() || color.a <= 0.0f) {
-        return;
-    }
-    const Vector2 corners[4] = {{screen.x, screen.y},
-                                {screen.XMax(), screen.y},
-                                {screen.XMax(), screen.YMax()},
-                                {screen.x, screen.YMax()}};
-    AddQuad(corners, uv, color);
+    const Color colors[4] = {color, color, color, color};
+    AddQuad(screen, uv, colors);
 }
 
 void UiDrawList::AddQuad(const Vector2 corners[4], const Rect& uv, Color color) {
     if (color.a <= 0.0f) {
         return;
     }
+    const Color colors[4] = {color, color, color, color};
+    Push(corners, uv, colors);
+}
+
+void UiDrawList::AddQuad(const Rect& screen, const Rect& uv, const Color (&colors)[4]) {
+    const bool anyVisible = colors[0].a > 0.0f || colors[1].a > 0.0f || colors[2].a > 0.0f || colors[3].a > 0.0f;
+    if (Rect::Intersect(screen, _clip).IsEmpty() || !anyVisible) {
+        return;
+    }
+    const Vector2 corners[4] = {{screen.x, screen.y},
+                                {screen.XMax(), screen.y},
+                                {screen.XMax(), screen.YMax()},
+                                {screen.x, screen.YMax()}};
+    Push(corners, uv, colors);
+}
+
+void UiDrawList::Push(const Vector2 corners[4], const Rect& uv, const Color colors[4]) {
     UiDrawCommand& command = Current();
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    const std::uint32_t rgba = PackColor(color);
     // Bottom-left, bottom-right, top-right, top-left; v runs down from the image's top.
-    _vertices.push_back({corners[0].x, corners[0].y, uv.x, uv.YMax(), rgba});
-    _vertices.push_back({corners[1].x, corners[1].y, uv.XMax(), uv.YMax(), rgba});
-    _vertices.push_back({corners[2].x, corners[2].y, uv.XMax(), uv.y, rgba});
-    _vertices.push_back({corners[3].x, corners[3].y, uv.x, uv.y, rgba});
+    _vertices.push_back({corners[0].x, corners[0].y, uv.x, uv.YMax(), PackColor(colors[0])});
+    _vertices.push_back({corners[1].x, corners[1].y, uv.XMax(), uv.YMax(), PackColor(colors[1])});
+    _vertices.push_back({corners[2].x, corners[2].y, uv.XMax(), uv.y, PackColor(colors[2])});
+    _vertices.push_back({corners[3].x, corners[3].y, uv.x, uv.y, PackColor(colors[3])});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
         _indices.push_back(base + i);
     }

@@ -138,6 +138,7 @@ void HeroMove::Update() {
         // -3, not the ballistic -2: the apex is about 1.5 x _jumpForce above the take-off point.
         const float squared = _jumpForce * -3.0f * _gravity * _currentJumpBoostMultiplier;
         _playerVelocity.y = std::sqrt(squared > 0.0f ? squared : 0.0f);
+        _jumped.Invoke();
     }
 
     controller->Move(displacement);

@@ -15,7 +15,8 @@
 //      clamp01(_rotationSpeed x dt)
 //   7. gravity: vy += _gravity x dt; while falling within the grace time vy is a fixed -9.8
 //   8. jump: when jumping within the grace time, air time = 100 and
-//      vy = sqrt(_jumpForce x -3 x _gravity x boost multiplier) (first seen in the next frame's move)
+//      vy = sqrt(_jumpForce x -3 x _gravity x boost multiplier) (first seen in the next frame's move);
+//      Jumped is raised
 //   9. the controller moves by the displacement of step 5
 // Units: metres, seconds, degrees. A disabled HeroMove does nothing at all (level exits and hazards
 // disable it; Hero::ResetHero enables it again).
@@ -27,6 +28,7 @@
 #include "Data/ISavedProgress.h"
 #include "Data/Vector3Data.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
@@ -45,6 +47,9 @@ class HeroMove : public engine::Behaviour, public ISavedProgress {
 public:
     // Length of the current move input, read by HeroAnimator.
     float MovementMagnitude = 0.0f;
+
+    // Raised once for every jump that starts (step 8), inside Update.
+    engine::Event<>& Jumped() { return _jumped; }
 
     // Stores both services (either may be null) and follows the boost service's start and end events,
     // leaving the events of any boost service given before.
@@ -122,6 +127,7 @@ private:
     float _timeInSecondsCantTriggered = 0.5f;
     IBoostService* _boostService = nullptr;
     float _currentJumpBoostMultiplier = 1.0f;
+    engine::Event<> _jumped;
 };
 
 }  // namespace game

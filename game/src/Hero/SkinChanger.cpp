@@ -23,6 +23,28 @@ engine::SkinnedMeshRenderer* SkinChanger::Skin() const {
 void SkinChanger::Awake() {
     SaveLoadSystem::SkinChanged.Add(this, &SkinChanger::OnSkinChanged);
     _subscribed = true;
+    if (SaveLoadSystem::Data() != nullptr) {
+        OnSkinChanged(SavedSkin(SkinCount(), "SkinChanger on \"" + GetGameObject().Name() + "\""));
+    }
+}
+
+int SkinChanger::SavedSkin(int skinCount, const std::string& reader) {
+    if (SaveLoadSystem::Data() == nullptr) {
+        return 0;
+    }
+    const int saved = SaveLoadSystem::SelectedSkinNumber();
+    if (saved >= 0 && saved < skinCount) {
+        return saved;
+    }
+    engine::Debug::LogError(reader + ": the saved skin " + std::to_string(saved) + " is not one of the " +
+                            std::to_string(skinCount) + " skins; skin 0 is used");
+    // Saved back, so the next reader (the shop, the next scene's hero) finds a skin it can show.
+    SaveLoadSystem::SaveSelectedSkinNumber(0);
+    return 0;
+}
+
+int SkinChanger::SkinCount() const {
+    return _skinsMaterial != nullptr ? static_cast<int>(_skinsMaterial->SkinMaterials.Count()) : 0;
 }
 
 // The event is static: a changer deleted without OnDestroy (a run torn down) must not stay in it.
@@ -43,8 +65,8 @@ void SkinChanger::Unsubscribe() {
 
 void SkinChanger::OnSkinChanged(int skinNumber) {
     engine::SkinnedMeshRenderer* skin = _skin.Get();
-    const std::size_t count = _skinsMaterial != nullptr ? _skinsMaterial->SkinMaterials.Count() : 0;
-    if (skin == nullptr || skinNumber < 0 || static_cast<std::size_t>(skinNumber) >= count) {
+    const int count = SkinCount();
+    if (skin == nullptr || skinNumber < 0 || skinNumber >= count) {
         engine::Debug::LogError(
             "SkinChanger on \"" + GetGameObject().Name() + "\": skin " + std::to_string(skinNumber) +
             (skin == nullptr

@@ -15,6 +15,16 @@ void SaveLoadSystem::InitializePlayerData(ISaver* saver) {
     _data = std::make_shared<PlayerData>(saver);
 }
 
+void SaveLoadSystem::DeleteAll() {
+    if (_data != nullptr) {
+        _data->DeleteAll();
+    }
+    GemsCountChange.Invoke(0);
+    SkinChanged.Invoke(0);
+    SavePointIndexChanged.Invoke(0);
+    DeathCountChanged.Invoke(0);
+}
+
 void SaveLoadSystem::SetPlayerData(std::shared_ptr<PlayerData> data, ISaver* saver) {
     _data = data ? std::move(data) : std::make_shared<PlayerData>();
     _data->SetSaver(saver);

@@ -62,6 +62,11 @@ public:
     // `data` becomes the game's store, with `saver` as its saver. A null `data` installs an empty store.
     static void SetPlayerData(std::shared_ptr<PlayerData> data, ISaver* saver);
     static std::shared_ptr<PlayerData> LoadPlayerData() { return _data; }
+    // Empties the store in place (same store, same saver; no save request, so the next integer write
+    // persists only what was written since), then tells the listeners that the values they show are
+    // back at their defaults: GemsCountChange(0), SkinChanged(0), SavePointIndexChanged(0) and
+    // DeathCountChanged(0). A progress reset.
+    static void DeleteAll();
 
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue);

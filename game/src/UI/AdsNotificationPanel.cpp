@@ -1,6 +1,8 @@
 #include "UI/AdsNotificationPanel.h"
 
 #include "Ads/AdsManager.h"
+#include "Audio/Core/SourceAudio.h"
+#include "Audio/Utils/AudioSourceAudioExtension.h"
 #include "Infrastructure/Services/AllServices.h"
 #include "Infrastructure/Services/ICoroutineRunner.h"
 #include "Logic/CompositeFormat.h"
@@ -16,6 +18,8 @@ void AdsNotificationPanel::Reflect(engine::Fields& fields) {
     fields.Field("_timeToShow", _timeToShow);
     fields.Field("_template", _template);
     fields.Field("_text", _text);
+    fields.Field("_source", _source);
+    fields.Field("_tickSound", _tickSound);
 }
 
 void AdsNotificationPanel::Awake() {
@@ -46,6 +50,9 @@ void AdsNotificationPanel::ClosePanel() {
 void AdsNotificationPanel::SetCounter(int counter) {
     if (engine::Text* text = _text.Get()) {
         text->SetText(CompositeFormat::Format(engine::Localization::Translate(_template), {counter}));
+    }
+    if (SourceAudio* source = _source.Get(); source != nullptr && _tickSound.IsSet()) {
+        AudioSourceAudioExtension::PlayOneShot(*source, _tickSound);
     }
 }
 

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "Logic/SaveLoadSystem.h"
+#include "Hero/SkinChanger.h"
 #include "UI/SkinPanel.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -17,13 +16,8 @@ void SkinPanels::Reflect(engine::Fields& fields) {
 }
 
 void SkinPanels::Initialize() {
-    int selected = SaveLoadSystem::SelectedSkinNumber();
-    if (selected < 0 || selected >= static_cast<int>(_skinPanels.size())) {
-        engine::Debug::LogError("SkinPanels on \"" + GetGameObject().Name() + "\": the saved skin " +
-                                std::to_string(selected) + " is not one of the " +
-                                std::to_string(_skinPanels.size()) + " skins; skin 0 is used");
-        selected = 0;
-    }
+    const int selected = SkinChanger::SavedSkin(static_cast<int>(_skinPanels.size()),
+                                                "SkinPanels on \"" + GetGameObject().Name() + "\"");
     Unsubscribe();
     for (std::size_t i = 0; i < _skinPanels.size(); ++i) {
         SkinPanel* panel = _skinPanels[i].Get();

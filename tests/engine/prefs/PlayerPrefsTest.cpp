@@ -626,6 +626,7 @@ TEST_F(PlayerPrefsTest, WritesStayInTheLogUntilCheckpoint) {
 }
 
 TEST_F(PlayerPrefsTest, KilledWriterLeavesAnIntactStore) {
+    constexpr int kWritesBeforeKill = 200;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
@@ -636,17 +637,21 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesAnIntactStore) {
         if (!PlayerPrefs::Open(_dataDir.string())) {
             _exit(3);
         }
-        char go = 1;
-        if (write(ready[1], &go, 1) != 1) {
-            _exit(4);
-        }
         // Each value goes in before the counter that points at it; checkpoints now and then so the
-        // kill can also land in one.
+        // kill can also land in one. The parent hears once enough has been written (several
+        // checkpoints' worth), however slowly a loaded machine lets the child run, and kills it a
+        // little later, somewhere in the loop.
         for (int n = 1;; ++n) {
             PlayerPrefs::SetString(ValueKey(n), Payload(n));
             PlayerPrefs::SetInt("counter", n);
             if (n % 64 == 0) {
                 PlayerPrefs::Checkpoint();
+            }
+            if (n == kWritesBeforeKill) {
+                char go = 1;
+                if (write(ready[1], &go, 1) != 1) {
+                    _exit(4);
+                }
             }
         }
     }
@@ -656,9 +661,9 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesAnIntactStore) {
     close(ready[0]);
     if (got != 1) {
         waitpid(child, nullptr, 0);
-        FAIL() << "the child could not open the store";
+        FAIL() << "the child could not open the store or write to it";
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -672,7 +677,7 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesAnIntactStore) {
     EXPECT_EQ(fs::file_size(WalPath()), 0u) << "opening folds the killed run's log back into the file";
     EXPECT_EQ(RawDb(StorePath()).Text("PRAGMA integrity_check"), "ok");
     const int counter = PlayerPrefs::GetInt("counter", -1);
-    ASSERT_GT(counter, 64) << "the child wrote too little for the kill to land mid-loop";
+    ASSERT_GE(counter, kWritesBeforeKill) << "the store lost writes the child had finished";
     for (int n = 1; n <= counter; ++n) {
         ASSERT_EQ(PlayerPrefs::GetString(ValueKey(n)), Payload(n)) << ValueKey(n);
     }

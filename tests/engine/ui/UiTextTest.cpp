@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiBatcher.h"
+#include "engine/ui/UiGradient.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTextures.h"
 #include "engine/ui/Utf8.h"
@@ -204,6 +205,30 @@ TEST_F(UiTextTest, WorldSpaceCanvasesAreProjectedForDrawingAndTakeNoPointer) {
         screen = {world.x * 10.0f, world.y * 10.0f};
         return world.z > 0.0f;
     });
+    EXPECT_EQ(list.QuadCount(), 0u);
+}
+
+TEST_F(UiTextTest, AGradientShadesItsRectangleFromTheFirstColourToTheSecond) {
+    engine::Canvas* canvas = MakeCanvas();
+    engine::GameObject* object = MakeBox<engine::UiGradient>(*canvas, "Bar", {500, 500}, {100, 100});
+    auto* gradient = object->GetComponent<engine::UiGradient>();
+    gradient->SetColors(engine::Color::Red(), engine::Color::Blue());
+    engine::UiDrawList list;
+    engine::UiBatcher::Build(list);
+    ASSERT_EQ(list.QuadCount(), 1u);
+    // Bottom-left, bottom-right, top-right, top-left: the second colour below, the first above.
+    const std::vector<engine::UiVertex>& v = list.Vertices();
+    const std::uint32_t red = engine::UiDrawList::PackColor(engine::Color::Red());
+    const std::uint32_t blue = engine::UiDrawList::PackColor(engine::Color::Blue());
+    EXPECT_EQ(v[0].Rgba, blue);
+    EXPECT_EQ(v[1].Rgba, blue);
+    EXPECT_EQ(v[2].Rgba, red);
+    EXPECT_EQ(v[3].Rgba, red);
+    EXPECT_LT(v[0].Y, v[3].Y);
+
+    // Fully transparent at both ends, it draws nothing.
+    gradient->SetColors(engine::Color::Clear(), engine::Color::Clear());
+    engine::UiBatcher::Build(list);
     EXPECT_EQ(list.QuadCount(), 0u);
 }
 

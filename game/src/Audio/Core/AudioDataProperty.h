@@ -19,6 +19,8 @@ public:
 
     const std::string& Key() const { return _key; }
     const std::string& Id() const { return _id; }
+    // False while the key is unset ("None") or empty: an optional sound left out in the editor.
+    bool IsSet() const { return !_key.empty() && _key != "None"; }
 
     void Reflect(engine::Fields& fields);
 

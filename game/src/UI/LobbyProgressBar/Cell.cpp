@@ -1,14 +1,18 @@
 #include "UI/LobbyProgressBar/Cell.h"
 
 #include "UI/LobbyProgressBar/HeroShopAnimator.h"
+#include "UI/VoxelPortrait.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGradient.h"
 
 namespace game {
 
 void Cell::Reflect(engine::Fields& fields) {
+    fields.Field("_rect", _rect);
+    fields.Field("_main", _main);
     fields.Field("_contentPanel", _contentPanel);
     fields.Field("_content", _content);
     fields.Field("_completed", _completed);
@@ -34,12 +38,20 @@ void Cell::Initialize(const CellInformation& information) {
     }
     if (information.Content != nullptr) {
         _size = _sizeWithContent;
-        if (engine::SkinnedMeshRenderer* content = _content.Get()) {
+        if (VoxelPortrait* content = _content.Get()) {
             content->SetMaterial(information.Content);
         }
         if (engine::GameObject* panel = _contentPanel.Get()) {
             panel->SetActive(true);
         }
+    }
+    if (_size.has_value()) {
+        if (engine::RectTransform* rect = _rect.Get()) {
+            rect->SetSizeDelta(*_size);
+        }
+    }
+    if (engine::UiGradient* main = _main.Get()) {
+        main->SetColors(_colors.Color1, _colors.Color2);
     }
     if (HeroShopAnimator* animator = _animator.Get()) {
         animator->SetAnimation(information.AnimationIndex);

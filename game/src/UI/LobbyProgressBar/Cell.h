@@ -1,7 +1,11 @@
 #pragma once
-// Cell: one level's cell on the lobby's progress bar. Initialize() colours it by its state, enlarges
-// the current cell (_choosedSize) and a cell with a reward skin (_sizeWithContent, which wins), puts
-// the reward skin on the hero model and poses the model.
+// Cell: one level's cell on the lobby's progress bar. Initialize() colours it by its state (the two
+// colours of _main's gradient), enlarges the current cell (_choosedSize) and a cell with a reward skin
+// (_sizeWithContent, which wins) through _rect, dresses the hero model on it in the reward skin, shows
+// the model's panel and poses the model.
+// Fields: "_rect" (the cell's RectTransform), "_main" (its UiGradient), "_contentPanel" (object),
+// "_content" (the hero model, a VoxelPortrait), "_completed", "_current", "_next" (GradientColor),
+// "_sizeWithContent", "_choosedSize" (sizes), "_animator" (a HeroShopAnimator).
 
 #include <optional>
 
@@ -12,12 +16,14 @@
 #include "engine/core/Vector2.h"
 
 namespace engine {
-class SkinnedMeshRenderer;
+class RectTransform;
+class UiGradient;
 }
 
 namespace game {
 
 class HeroShopAnimator;
+class VoxelPortrait;
 
 class Cell : public engine::Behaviour {
 public:
@@ -30,8 +36,10 @@ public:
     void Reflect(engine::Fields& fields) override;
 
 private:
+    engine::Ref<engine::RectTransform> _rect;
+    engine::Ref<engine::UiGradient> _main;
     engine::Ref<engine::GameObject> _contentPanel;
-    engine::Ref<engine::SkinnedMeshRenderer> _content;
+    engine::Ref<VoxelPortrait> _content;
     GradientColor _completed;
     GradientColor _current;
     GradientColor _next;

@@ -12,6 +12,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void CellsSpawner::Reflect(engine::Fields& fields) {
     fields.Field("_count", _count);
     fields.Field("_template", _template);
     fields.Field("_skinsInformation", _skinsInformation);
+    fields.Field("_spacing", _spacing);
 }
 
 std::vector<CellInformation> CellsSpawner::CellsFor(int count, const LevelSkinsInformation* skins,
@@ -50,12 +52,34 @@ void CellsSpawner::Start() {
         return;
     }
     engine::Transform& own = GetGameObject().GetTransform();
+    std::vector<engine::RectTransform*> row;
     for (const CellInformation& information : CellsFor(_count, _skinsInformation.get(), _currentLevelNumber)) {
         engine::GameObject* created =
             engine::Object::Instantiate(*_template, own.Position(), engine::Quaternion::Identity(), &own);
         if (Cell* cell = created != nullptr ? created->GetComponent<Cell>() : nullptr) {
             cell->Initialize(information);
         }
+        if (engine::RectTransform* rect = created != nullptr ? created->GetComponent<engine::RectTransform>() : nullptr) {
+            row.push_back(rect);
+        }
+    }
+    LayOutInARow(row);
+}
+
+void CellsSpawner::LayOutInARow(const std::vector<engine::RectTransform*>& cells) const {
+    float width = 0.0f;
+    for (const engine::RectTransform* cell : cells) {
+        width += cell->SizeDelta().x;
+    }
+    width += _spacing * static_cast<float>(cells.empty() ? 0 : cells.size() - 1);
+    float x = -width * 0.5f;
+    for (engine::RectTransform* cell : cells) {
+        const float cellWidth = cell->SizeDelta().x;
+        cell->SetAnchorMin({0.5f, 0.5f});
+        cell->SetAnchorMax({0.5f, 0.5f});
+        cell->SetPivot({0.5f, 0.5f});
+        cell->SetAnchoredPosition({x + cellWidth * 0.5f, 0.0f});
+        x += cellWidth + _spacing;
     }
 }
 

@@ -5,6 +5,9 @@
 //
 // The current level is the game factory's current level when the component is created; in the lobby
 // scene, where no level is current, the highest level reached stands in for it.
+//
+// The cells differ in width (the current cell and the reward cells are larger), so the spawner lays
+// them out itself: a row centred on its own rectangle, "_spacing" (default 12) units apart.
 
 #include <memory>
 #include <vector>
@@ -14,6 +17,7 @@
 
 namespace engine {
 class ObjectTemplate;
+class RectTransform;
 }
 
 namespace game {
@@ -37,7 +41,10 @@ protected:
     void Start() override;
 
 private:
+    void LayOutInARow(const std::vector<engine::RectTransform*>& cells) const;
+
     int _count = 8;
+    float _spacing = 12.0f;
     std::shared_ptr<engine::ObjectTemplate> _template;
     std::shared_ptr<LevelSkinsInformation> _skinsInformation;
     int _currentLevelNumber = 0;

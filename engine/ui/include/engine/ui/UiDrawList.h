@@ -40,6 +40,9 @@ public:
     void AddQuad(const Rect& screen, const Rect& uv, Color color);
     // A quad with its corners given (world-space canvases project to any four points).
     void AddQuad(const Vector2 corners[4], const Rect& uv, Color color);
+    // A quad shaded between its corners' colours (bottom-left, bottom-right, top-right, top-left);
+    // dropped like the others when outside the clip or when every corner is transparent.
+    void AddQuad(const Rect& screen, const Rect& uv, const Color (&colors)[4]);
 
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
@@ -50,6 +53,7 @@ public:
 
 private:
     UiDrawCommand& Current();
+    void Push(const Vector2 corners[4], const Rect& uv, const Color colors[4]);
 
     std::vector<UiVertex> _vertices;
     std::vector<std::uint32_t> _indices;
