@@ -16,6 +16,7 @@
 #include "Logic/NPCTriggerEnter.h"
 #include "Logic/RotatingPlatform.h"
 #include "Logic/SaveTrigger.h"
+#include "NPC/JumpDownPointTrigger.h"
 #include "StaticData/LevelStaticData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -285,6 +286,33 @@ private:
             }
             Fault("", "the bots' finish " + Text(finish) + " cannot be reached from the hero start " + Text(start) +
                           " on the navigation mesh" + reached);
+            return;
+        }
+        CheckSideRoutes(start, finish);
+    }
+
+    // A jump-down point sends a bot to its `_point` and a go-up point on from there: a point off the
+    // mesh, or one the finish cannot be reached from, strands every bot the point diverts.
+    void CheckSideRoutes(Vector3 start, Vector3 finish) {
+        for (engine::GameObject* object : _objects) {
+            for (game::JumpDownPointTrigger* jumpDown : object->GetComponents<game::JumpDownPointTrigger>()) {
+                const engine::Transform* point = jumpDown->Point();
+                if (point == nullptr) {
+                    Fault(object->Name(), "a jump-down point without a _point to send bots to");
+                    continue;
+                }
+                const Vector3 at = point->Position();
+                Vector3 onMesh;
+                std::vector<Vector3> corners;
+                if (!engine::NavMesh::SamplePosition(at, kOnMeshDistance, onMesh)) {
+                    Fault(object->Name(), "the side route's point " + Text(at) + " is not on the navigation mesh");
+                } else if (!engine::NavMesh::CalculatePath(start, at, corners)) {
+                    Fault(object->Name(), "the side route's point " + Text(at) + " cannot be reached from the hero start");
+                } else if (!engine::NavMesh::CalculatePath(at, finish, corners)) {
+                    Fault(object->Name(), "the bots' finish cannot be reached from the side route's point " + Text(at) +
+                                              ": a bot sent there never finishes");
+                }
+            }
         }
     }
 

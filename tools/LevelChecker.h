@@ -9,7 +9,10 @@
 // - every trigger piece (save points, hazards, exits, hero and bot triggers) has a trigger volume;
 //   every moving platform has a body and a solid collider;
 // - once-only pieces (save points, cutscenes) have ids, and no id is used twice;
-// - a finish line and the bots' finish marker are there.
+// - a finish line and the bots' finish marker are there;
+// - the hero start and the bots' finish lie on the navigation mesh, joined by a path (links included),
+//   and each side route's point (a jump-down point's _point) is reached from the start and leads on
+//   to the finish.
 // Each fault is one line naming the object.
 
 #include <string>

@@ -299,12 +299,32 @@ TEST_P(JumpDownChance, SendsNoneOrEveryBotDownTheLowerRoute) {
 
 INSTANTIATE_TEST_SUITE_P(Chances, JumpDownChance, ::testing::Values(0.0f, 1.0f));
 
-class GeneratedSideRoutes : public ::testing::TestWithParam<int> {};
+struct SideRouteCase {
+    int Level;
+    std::vector<float> FrameTimes;  // cycled, so one entry is a steady rate
+};
+
+// Each generated level with a Detour piece, at its own frame rate: the jump-down and go-up points are
+// trigger volumes seen in the fixed step, and the leaps are timed, so 30 to 144 fps and an uneven
+// sequence must all take the route.
+std::vector<SideRouteCase> SideRouteCases() {
+    return {{4, {1.0f / 144.0f}},
+            {6, {1.0f / 30.0f, 1.0f / 144.0f, 0.021f, 1.0f / 60.0f, 0.047f, 1.0f / 120.0f}},
+            {7, {1.0f / 30.0f}},
+            {8, {1.0f / 60.0f}}};
+}
+
+void PrintTo(const SideRouteCase& c, std::ostream* out) {
+    *out << "level " << c.Level << " at " << c.FrameTimes.size() << " frame time(s) from " << c.FrameTimes.front() << " s";
+}
+
+class GeneratedSideRoutes : public ::testing::TestWithParam<SideRouteCase> {};
 
 // The generated levels' side routes (the layouts' Detour pieces): with the jump-down chance at 1
 // every bot drops to each lower ledge, reaches its go-up point and still runs on to the finish.
 TEST_P(GeneratedSideRoutes, TakenByEveryBotAtChanceOneLeadBackToTheFinish) {
-    BotLevel level(GetParam());
+    const SideRouteCase& run = GetParam();
+    BotLevel level(run.Level, run.FrameTimes.front(), 0x5EED, run.FrameTimes.size() > 1 ? run.FrameTimes : std::vector<float>{});
     ASSERT_TRUE(level.Start());
     for (game::NavMeshLinkJumpDown* jumpDown : engine::Object::FindObjectsOfType<game::NavMeshLinkJumpDown>(true)) {
         peakrun::testing::SetField(*jumpDown, "_chanceToJumpDown", 1.0f);
@@ -315,6 +335,10 @@ TEST_P(GeneratedSideRoutes, TakenByEveryBotAtChanceOneLeadBackToTheFinish) {
     }
     ASSERT_FALSE(points.empty()) << "the level has no side route";
     std::map<game::SceneNPC*, std::set<std::size_t>> reached;
+    float shortest = run.FrameTimes.front();
+    for (float frameTime : run.FrameTimes) {
+        shortest = std::min(shortest, frameTime);
+    }
     const bool finished = level.Game().RunUntil(
         [&] {
             for (game::SceneNPC* bot : level.Bots()) {
@@ -329,17 +353,17 @@ TEST_P(GeneratedSideRoutes, TakenByEveryBotAtChanceOneLeadBackToTheFinish) {
             }
             return level.AllIn("finished");
         },
-        60 * 300);
-    EXPECT_TRUE(finished);
+        static_cast<std::uint64_t>(300.0f / shortest));
+    EXPECT_TRUE(finished) << "within 300 s";
     for (game::SceneNPC* bot : level.Bots()) {
         EXPECT_EQ(reached[bot].size(), points.size()) << bot->NickName() << " kept to the upper route";
         EXPECT_EQ(bot->State(), "finished") << bot->NickName();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GeneratedSideRoutes, ::testing::Values(4, 6, 7, 8),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return "Level" + std::to_string(param.param);
+INSTANTIATE_TEST_SUITE_P(Levels, GeneratedSideRoutes, ::testing::ValuesIn(SideRouteCases()),
+                         [](const ::testing::TestParamInfo<SideRouteCase>& param) {
+                             return "Level" + std::to_string(param.param.Level);
                          });
 
 TEST(BotRun, NicknamesAndSkinsCycleInListOrderFromTheSixthBotWithFiveNames) {

@@ -194,9 +194,11 @@ TEST_F(LevelCheckToolTest, EveryShippedLevelPassesTheCheck) {
 
 TEST_F(LevelCheckToolTest, FindsEachKindOfFaultInABrokenLevel) {
     // Broken: described with its start in the air and no save points. Unreachable: its bots' finish
-    // lies on an island beyond the one a link leads to.
+    // lies on an island beyond the one a link leads to. DeadEnd: the finish is reached, but a side
+    // route sends bots down into a pit that no link leads out of.
     peakrun::testing::CourseTestBuild build({{"Broken.json", {0.0f, 5.0f, 2.0f}},
-                                             {"Unreachable.json", {0.0f, 0.0f, 2.0f}, engine::Vector3(0.0f, 0.0f, 50.0f)}});
+                                             {"Unreachable.json", {0.0f, 0.0f, 2.0f}, engine::Vector3(0.0f, 0.0f, 50.0f)},
+                                             {"DeadEnd.json", {0.0f, 0.0f, 2.0f}, engine::Vector3(0.0f, 0.0f, 32.0f)}});
     std::string errors;
     std::string output;
     EXPECT_EQ(RunTool({"check", "--assets", build.Root(), build.Root() + "/Scenes/Level1.json"}, errors, &output), 1)
@@ -223,6 +225,14 @@ TEST_F(LevelCheckToolTest, FindsEachKindOfFaultInABrokenLevel) {
                           "navigation mesh; the mesh leads no farther than (0, 0.1, 35"),
               std::string::npos)
         << output << "(the link to the near island is taken, nothing leads on)";
+
+    EXPECT_EQ(RunTool({"check", "--assets", build.Root(), build.Root() + "/Scenes/Level3.json"}, errors, &output), 1)
+        << output << errors;
+    EXPECT_NE(output.find("\"DeadEndJumpDown\": the bots' finish cannot be reached from the side route's point "
+                          "(8, -2, 10)"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("from the hero start"), std::string::npos) << output << "(the finish itself is reachable)";
 }
 
 TEST_F(LevelCheckToolTest, GenerateWritesTheSameLevelTwiceAndRefusesBadLayoutsNamingThePiece) {

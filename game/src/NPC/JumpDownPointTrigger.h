@@ -15,6 +15,9 @@ public:
 
     void Reflect(engine::Fields& fields) override;
 
+    // Where the side route sends a bot (null when unset or gone); the level checker follows it.
+    engine::Transform* Point() const { return _point.Get(); }
+
 private:
     engine::Ref<engine::Transform> _point;
     engine::Ref<NavMeshLinkJumpDown> _jumpDown;
