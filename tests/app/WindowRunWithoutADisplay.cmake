@@ -17,9 +17,7 @@ if(NOT err MATCHES "peakrun: no display to open the game's window on \\(.*\\); r
   message(FATAL_ERROR "a window run without a display did not say why:\n${err}")
 endif()
 
-# Mesa's software GL keeps a once-only allocation that shows as a leak once SDL unloads it at exit;
-# the leak check is off for this run alone (the window tests say the same).
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_display} SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_display} SDL_VIDEODRIVER=offscreen
                         "${GAME}" --frames 30 --data-dir "${WORK_DIR}/data"
                 TIMEOUT 120 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
