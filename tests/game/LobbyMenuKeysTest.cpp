@@ -17,6 +17,8 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "game/support/GameHarness.h"
 
 using peakrun::testing::GameHarness;
@@ -88,6 +90,16 @@ protected:
         return found != nullptr && found->ActiveInHierarchy();
     }
 
+    static engine::Rect ScreenRect(const engine::GameObject& object) {
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        return rect != nullptr ? rect->ScreenRect() : engine::Rect{};
+    }
+    static bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+        constexpr float slack = 0.5f;  // pixels
+        return !inner.IsEmpty() && inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+               inner.XMax() <= outer.XMax() + slack && inner.YMax() <= outer.YMax() + slack;
+    }
+
     GameHarness Game;
 };
 
@@ -141,6 +153,20 @@ TEST_P(LobbyMenuKeys, EveryLobbyMenuOpensAndClosesAndLevelOneIsEnteredWithoutAPo
     ASSERT_TRUE(MoveTo("SettingsButton", c.Right));
     Tap(c.Press);
     ASSERT_TRUE(Active("Settings"));
+    // Each volume row lays its parts out within itself: the slider's fill stays on the slider's track
+    // and the label beside it, so the rows do not spill over each other.
+    for (const char* rowName : {"MusicVolume", "SoundVolume"}) {
+        const engine::GameObject* row = Game.Find(rowName);
+        ASSERT_NE(row, nullptr) << rowName;
+        const engine::GameObject* slider = peakrun::testing::ChildNamed(*row, "Slider");
+        const engine::GameObject* fill = slider != nullptr ? peakrun::testing::ChildNamed(*slider, "Fill") : nullptr;
+        const engine::GameObject* label = peakrun::testing::ChildNamed(*row, "Label");
+        ASSERT_TRUE(fill != nullptr && label != nullptr) << rowName;
+        const engine::Rect rowRect = ScreenRect(*row);
+        EXPECT_TRUE(Within(ScreenRect(*fill), ScreenRect(*slider))) << rowName;
+        EXPECT_TRUE(Within(ScreenRect(*slider), rowRect)) << rowName;
+        EXPECT_TRUE(Within(ScreenRect(*label), rowRect)) << rowName;
+    }
     ASSERT_TRUE(MoveTo("CloseSettings", c.Down));
     Tap(c.Up);
     ASSERT_TRUE(Inside("SoundVolume")) << Selected();
