@@ -9,6 +9,7 @@
 
 #include "ControlTable.h"
 #include "engine/core/Debug.h"
+#include "engine/core/HexDigit.h"
 
 namespace engine {
 namespace {
@@ -47,19 +48,6 @@ bool IsPlainTextByte(unsigned char byte) {
     return byte >= '!' && byte <= '~' && byte != '%';
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // Reads the typed field of a text line into `utf8`; an empty string back means it is good.
 std::string DecodeText(std::string_view field, std::string& utf8) {
     utf8.clear();
@@ -81,6 +69,20 @@ std::string DecodeText(std::string_view field, std::string& utf8) {
         return "the text is longer than " + std::to_string(InputRecording::MaxTextBytes) + " bytes";
     }
     return {};
+}
+
+std::string ComesAfter(std::uint64_t frame, std::uint64_t lastFrame) {
+    return "frame " + std::to_string(frame) + " comes after frame " + std::to_string(lastFrame);
+}
+
+// Reads the frame of a time or text line, which may not go back before `lastFrame`; an empty string
+// back means it is good.
+std::string ParseLineFrame(std::string_view field, std::uint64_t lastFrame, std::uint64_t& frame) {
+    if (!ParseNumber(field, frame) || frame > InputRecording::MaxFrame) {
+        return "frame '" + std::string(field) + "' is not a whole number from 0 to " +
+               std::to_string(InputRecording::MaxFrame);
+    }
+    return frame < lastFrame ? ComesAfter(frame, lastFrame) : std::string{};
 }
 
 // Reads one event line; an empty string back means it is good, else the reason it is not.
@@ -209,18 +211,16 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             if (fields.size() != 3) {
                 return refuse(lineNumber, "expected '<frame> time <seconds>'");
             }
-            if (!ParseNumber(fields[0], time.Frame) || time.Frame > MaxFrame) {
-                return refuse(lineNumber, "frame '" + std::string(fields[0]) + "' is not a whole number from 0 to " +
-                                              std::to_string(MaxFrame));
+            if (std::string reason = ParseLineFrame(fields[0], lastFrame, time.Frame); !reason.empty()) {
+                return refuse(lineNumber, reason);
             }
             if (!ParseNumber(fields[2], time.Seconds) || !std::isfinite(time.Seconds) || time.Seconds <= 0.0f ||
                 time.Seconds > MaxFrameTime) {
                 return refuse(lineNumber, "frame time '" + std::string(fields[2]) +
                                               "' is not a number of seconds above 0 and at most 1");
             }
-            if (time.Frame < lastFrame || (!recording.FrameTimes.empty() && time.Frame == recording.FrameTimes.back().Frame)) {
-                return refuse(lineNumber, "frame " + std::to_string(time.Frame) + " comes after frame " +
-                                              std::to_string(lastFrame));
+            if (!recording.FrameTimes.empty() && time.Frame == recording.FrameTimes.back().Frame) {
+                return refuse(lineNumber, ComesAfter(time.Frame, lastFrame));
             }
             lastFrame = time.Frame;
             recording.FrameTimes.push_back(time);
@@ -231,13 +231,8 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             if (fields.size() != 3) {
                 return refuse(lineNumber, "expected '<frame> text <typed>' (spaces in the text written as %20)");
             }
-            if (!ParseNumber(fields[0], typed.Frame) || typed.Frame > MaxFrame) {
-                return refuse(lineNumber, "frame '" + std::string(fields[0]) + "' is not a whole number from 0 to " +
-                                              std::to_string(MaxFrame));
-            }
-            if (typed.Frame < lastFrame) {
-                return refuse(lineNumber, "frame " + std::to_string(typed.Frame) + " comes after frame " +
-                                              std::to_string(lastFrame));
+            if (std::string reason = ParseLineFrame(fields[0], lastFrame, typed.Frame); !reason.empty()) {
+                return refuse(lineNumber, reason);
             }
             if (std::string reason = DecodeText(fields[2], typed.Utf8); !reason.empty()) {
                 return refuse(lineNumber, reason);
@@ -251,8 +246,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             return refuse(lineNumber, reason);
         }
         if (event.Frame < lastFrame) {
-            return refuse(lineNumber, "frame " + std::to_string(event.Frame) + " comes after frame " +
-                                          std::to_string(lastFrame));
+            return refuse(lineNumber, ComesAfter(event.Frame, lastFrame));
         }
         lastFrame = event.Frame;
         recording.Events.push_back(std::move(event));
