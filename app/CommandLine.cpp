@@ -65,6 +65,9 @@ CLI::Option* AddNumber(CLI::App& cli, const std::string& name, Target& target, T
         });
 }
 
+// An existing file, shown in the help by the option's own placeholder alone (not "FILE:FILE").
+const CLI::Validator kExistingFile = CLI::ExistingFile.description("");
+
 // `--name WORD` stored in `target` (a string, or an optional one) when WORD is one of `choices`.
 template <class Target>
 CLI::Option* AddChoice(CLI::App& cli, const std::string& name, Target& target,
@@ -103,8 +106,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     bool offscreen = false;
     cli.add_flag("--headless", headless, "Run without a window or sound device, at a fixed frame time");
     cli.add_flag("--offscreen", offscreen, "Render without a display (for screenshots)");
-    cli.add_option("--data-dir", o.DataDir, "Folder for the save and the log (default $XDG_DATA_HOME/peakrun)");
-    cli.add_option("--assets", o.AssetsDir, "Content folder (default: the assets beside the game)");
+    cli.add_option("--data-dir", o.DataDir, "Folder for the save and the log (default $XDG_DATA_HOME/peakrun)")
+        ->type_name("DIR");
+    cli.add_option("--assets", o.AssetsDir, "Content folder (default: the assets beside the game)")->type_name("DIR");
     AddNumber<std::uint32_t>(cli, "--seed", o.Seed, 0, std::numeric_limits<std::uint32_t>::max(),
                              "Seed of the game's random numbers");
     auto* frames = AddNumber<std::uint64_t>(cli, "--frames", o.Frames, 0, kMaxFrames, "Stop after this many frames");
@@ -113,8 +117,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     frames->excludes(seconds);
     AddNumber<float>(cli, "--frame-time", o.FrameTime, kMinFrameTime, kMaxFrameTime,
                      "Seconds per frame in headless runs (default 1/60)");
-    cli.add_option("--screenshot", o.Screenshot, "Save the last frame as a PNG (window and offscreen modes)");
-    cli.add_option("--size", "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+    cli.add_option("--screenshot", o.Screenshot, "Save the last frame as a PNG (window and offscreen modes)")
+        ->type_name("FILE");
+    cli.add_option("--size", "Window size in pixels (default 1280x720)")
+        ->type_name("WIDTHxHEIGHT")
         ->each([&o](const std::string& text) {
             const std::size_t x = text.find('x');
             int width = 0;
@@ -140,18 +146,21 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     AddChoice(cli, "--lang", o.Language, {"ru", "en", "tr"},
               "Language of the texts (default: the system's, else en)");
     cli.add_flag("--nav-debug", o.NavDebug, "Draw the navigation mesh and its links (F3 toggles it in the window)");
-    cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends");
+    cli.add_option("--state-out", o.StateOut, "Write the game's state as JSON to this file when the run ends")
+        ->type_name("FILE");
     cli.add_option("--input", o.InputFile, "Play a recorded input file instead of the devices (headless without a limit: to its end)")
-        ->check(CLI::ExistingFile);
-    cli.add_option("--record", o.RecordFile, "Record this run's input to a file (replay it with --input)");
-    cli.add_option("--store", o.Store,
-                   "In-app store: none (default, as on the phone: purchases are never reported complete) or "
-                   "simulated (purchases complete as --store-script says, and are kept in the data folder)")
-        ->check(CLI::IsMember({"none", "simulated"}));
+        ->check(kExistingFile)
+        ->type_name("FILE");
+    cli.add_option("--record", o.RecordFile, "Record this run's input to a file (replay it with --input)")
+        ->type_name("FILE");
+    AddChoice(cli, "--store", o.Store, {"none", "simulated"},
+              "In-app store: none (default, as on the phone: purchases are never reported complete) or "
+              "simulated (purchases complete as --store-script says, and are kept in the data folder)");
     cli.add_option("--store-script", o.StoreScript,
                    "Script of the simulated store: JSON with \"listed\" (held purchases), \"outcomes\" "
                    "(\"ok\"/\"cancel\" per purchase) and \"delaySeconds\"")
-        ->check(CLI::ExistingFile);
+        ->check(kExistingFile)
+        ->type_name("FILE");
     cli.add_flag("--in-memory-prefs", o.InMemoryPrefs, "Keep the save in memory only (nothing is written)");
     AddNumber<int>(cli, "--level", o.Level, 0, kMaxLevel,
                    "Enter level N right after start-up instead of the saved choice (0: the lobby)");
@@ -161,17 +170,18 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--ads-script", o.AdsScript,
                    "Outcomes of the simulated adverts, one per line: [interstitial|rewarded] "
                    "finish|close [SECONDS]|fail-show|fail-load|expire (implies --ads simulated)")
-        ->check(CLI::ExistingFile);
+        ->check(kExistingFile)
+        ->type_name("FILE");
 
     CLI::App* prefs = cli.add_subcommand("prefs", "Back up or restore the save (every key of the preferences store)");
     prefs->require_subcommand(1);
     prefs->fallthrough();
     CLI::App* exportPrefs = prefs->add_subcommand("export", "Write the whole save to FILE as JSON");
     exportPrefs->fallthrough();
-    exportPrefs->add_option("FILE", o.PrefsFile, "File to write")->required();
+    exportPrefs->add_option("FILE", o.PrefsFile, "File to write")->required()->type_name("");
     CLI::App* importPrefs = prefs->add_subcommand("import", "Replace the whole save with the one in FILE");
     importPrefs->fallthrough();
-    importPrefs->add_option("FILE", o.PrefsFile, "File to read")->required()->check(CLI::ExistingFile);
+    importPrefs->add_option("FILE", o.PrefsFile, "File to read")->required()->check(kExistingFile)->type_name("");
 
     try {
         cli.parse(argc, argv);

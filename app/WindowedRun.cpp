@@ -1,7 +1,10 @@
 #include "WindowedRun.h"
 
+#include <stdlib.h>  // setenv, unsetenv
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/ExternalBrowser.h"
@@ -16,12 +19,32 @@
 
 namespace app {
 
+namespace {
+
+// The video drivers that put a window on a screen. Left to itself, SDL falls back on its offscreen
+// driver when none of them finds a display, and the game would play on in a window nobody can see.
+constexpr const char* kDisplayDrivers = "x11,wayland,kmsdrm";
+
+}  // namespace
+
 std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, std::string& error) {
     engine::WindowOptions window;
     window.Width = options.Width;
     window.Height = options.Height;
     window.Offscreen = options.Display == DisplayMode::Offscreen;
-    return engine::Window::Open(window, error);
+    // A driver named in SDL_VIDEODRIVER is the player's own choice and is kept as it is.
+    const bool pickDriver = !window.Offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr;
+    if (pickDriver) {
+        setenv("SDL_VIDEODRIVER", kDisplayDrivers, 1);
+    }
+    std::unique_ptr<engine::Window> opened = engine::Window::Open(window, error);
+    if (pickDriver) {
+        unsetenv("SDL_VIDEODRIVER");  // SDL has read it; what the game starts later should not see it
+        if (!opened) {
+            error = "no display to open the game's window on (" + error + ")";
+        }
+    }
+    return opened;
 }
 
 int RunWindowed(engine::Window& window, const LaunchOptions& options) {

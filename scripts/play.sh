@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the game (release) and starts it; any arguments go to peakrun.
+# Builds the game (release) and starts it; any arguments go to peakrun, and paths in them are read
+# from the folder the script was started in.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target peakrun
-exec build/release/app/peakrun "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+(
+  cd "$root"
+  bash scripts/setup.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target peakrun
+)
+exec "$root/build/release/app/peakrun" "$@"

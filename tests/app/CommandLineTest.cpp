@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{{"--seconds", "1e300"}, "--seconds"}, BadValue{{"--seed", "-1"}, "--seed"},
                       BadValue{{"--seed", "4294967296"}, "--seed"}, BadValue{{"--size", "99999999999x720"}, "--size"},
                       BadValue{{"--size", "640x"}, "--size"}, BadValue{{"--platform", "toaster"}, "--platform"},
-                      BadValue{{"--lang", "de"}, "--lang"}, BadValue{{"--frames", "5", "--seconds", "1"}, "--frames"},
+                      BadValue{{"--lang", "de"}, "--lang"}, BadValue{{"--store", "toaster"}, "--store"}, BadValue{{"--frames", "5", "--seconds", "1"}, "--frames"},
                       BadValue{{"--seconds", "900000", "--frame-time", "0.0001"}, "frames"}));
 
 TEST(CommandLine, GoodValuesArriveConverted) {

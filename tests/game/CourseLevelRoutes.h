@@ -1,6 +1,6 @@
 #pragma once
 // The routes the autopilot takes through the game's two levels, from the start save point to the
-// finish, with the real controls. Level 1 is played without a death; level 2 rides its lift, runs
+// finish, with the real controls. Level 1 waits for its opening fly-over, then is played without a death; level 2 rides its lift, runs
 // into a hazard once after its last save point, comes back there and finishes.
 
 #include <string>

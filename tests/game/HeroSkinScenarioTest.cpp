@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Hero/Hero.h"
@@ -15,10 +17,13 @@
 #include "PersistenceTempDir.h"
 #include "UI/LevelButtonsSpawner.h"
 #include "UI/LobbyButton.h"
+#include "UI/SkinPanel.h"
+#include "UI/SkinPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ModelPreview.h"
 #include "game/support/GameHarness.h"
 
 using peakrun::testing::GameHarness;
@@ -111,6 +116,33 @@ TEST(HeroSkinScenario, TheSkinBoughtAndSelectedInTheShopIsWornInTheLevelAndAfter
     GameHarness inTheLobby(options);
     ASSERT_TRUE(BootToLobby(inTheLobby));
     EXPECT_EQ(SkinOfAHeroMadeInTheLobby(inTheLobby), CatalogueSkin(Forest));
+}
+
+TEST(HeroSkinScenario, EveryShopPanelShowsATurningHeroInItsOwnSkinWhileTheShopIsOpen) {
+    GameHarness game;
+    ASSERT_TRUE(BootToLobby(game));
+    EXPECT_TRUE(engine::ModelPreview::Active().empty()) << "a closed shop draws no previews";
+    Tap(game, "ShopButton");
+    game.RunFrames(2);
+    auto* shop = game.FindComponent<game::SkinPanels>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Panels().size(), 12u);
+    std::set<const engine::Material*> worn;
+    for (std::size_t i = 0; i < shop->Panels().size(); ++i) {
+        engine::ModelPreview* preview = shop->Panels()[i].Get()->Preview();
+        ASSERT_NE(preview, nullptr) << i;
+        EXPECT_EQ(preview->GetMaterial(), CatalogueSkin(static_cast<int>(i))) << i;
+        EXPECT_GE(preview->Slot(), 0) << i;
+        worn.insert(preview->GetMaterial().get());
+    }
+    EXPECT_EQ(worn.size(), 12u);
+    EXPECT_EQ(engine::ModelPreview::Active().size(), 12u);
+    const float yaw = shop->Panels()[0].Get()->Preview()->Yaw();
+    game.RunSeconds(1.0);
+    EXPECT_GT(std::abs(shop->Panels()[0].Get()->Preview()->Yaw() - yaw), 10.0f);
+    EXPECT_EQ(game.Log().ErrorCount(), 0u);
+    Tap(game, "CloseShop");
+    EXPECT_TRUE(engine::ModelPreview::Active().empty());
 }
 
 std::string SaveWithSelectedSkin(int skin) {

@@ -12,18 +12,14 @@
 #include "UI/LobbyLevelList.h"
 #include "UI/LobbyProgressBar/CellsSpawner.h"
 #include "UI/LobbyProgressBar/LevelSkinsInformation.h"
-#include "Web/ISaver.h"
 #include "engine/core/Debug.h"
+#include "game/support/CountingSaver.h"
 
 using namespace game;
 
 namespace {
 
-class CountingSaver : public ISaver {
-public:
-    void Save(bool) override { ++Saves; }
-    int Saves = 0;
-};
+using peakrun::testing::CountingSaver;
 
 class LobbyLevelListTest : public ::testing::Test {
 protected:

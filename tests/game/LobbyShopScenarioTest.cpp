@@ -22,7 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/ParticleBurst.h"
+#include "engine/ui/ModelPreview.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/support/GameHarness.h"
@@ -238,7 +238,9 @@ TEST(LobbyShopScenario, GemsBuyASkinWhichStaysOwnedAndSelectedAfterARestart) {
         EXPECT_TRUE(lobby.Active("skin-1-border"));
         EXPECT_FALSE(lobby.Active("skin-0-border"));
         EXPECT_EQ(lobby.Object("ShopSound")->GetComponent<game::SourceAudio>()->CurrentKey, "Purchase");
-        EXPECT_FALSE(engine::ParticleBurst::Alive(engine::Time::GetTime()).empty());
+        // The celebration flies around the bought skin's own preview, over the shop.
+        EXPECT_FALSE(lobby.Object("PreviewOcean")->GetComponent<engine::ModelPreview>()->Particles().empty());
+        EXPECT_TRUE(lobby.Object("PreviewClassic")->GetComponent<engine::ModelPreview>()->Particles().empty());
     }
     LobbyShop again(options);
     ASSERT_TRUE(again.Start());

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Logic/SaveLoadSystem.h"
-#include "Web/ISaver.h"
 #include "Web/InAppYandex.h"
 #include "Web/LocalizationHelper.h"
 #include "engine/core/Debug.h"
@@ -20,17 +19,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/InAppStore.h"
 #include "engine/platform/SimulatedStore.h"
+#include "game/support/CountingSaver.h"
 #include "support/EngineFixture.h"
 
 using namespace game;
 
 namespace {
 
-class CountingSaver : public ISaver {
-public:
-    void Save(bool) override { ++Saves; }
-    int Saves = 0;
-};
+using peakrun::testing::CountingSaver;
 
 // The shop scene's table: gems_50 (50), bundle (10), gems_400 (400), bundle again (5).
 class PurchasesTest : public ::testing::Test {

@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VectorMath.h"
 #include "engine/core/Mathf.h"
 
 namespace engine {
 
-namespace {
-
-constexpr float kNormalizeMin = 1e-5f;
-
-}  // namespace
+using vector_math::kNormalizeMin;
 
 Vector3 Vector3::Normalized() const {
-    const float magnitude = Magnitude();
-    if (magnitude < kNormalizeMin) {
-        return Zero();
-    }
-    return *this / magnitude;
+    return vector_math::Normalized(*this);
 }
 
 float Vector3::Distance(Vector3 a, Vector3 b) {
@@ -52,21 +45,11 @@ Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    const Vector3 delta = target - current;
-    const float distance = delta.Magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) {
-        return target;
-    }
-    return current + delta * (maxDistanceDelta / distance);
+    return vector_math::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-    maxLength = std::max(maxLength, 0.0f);
-    const float sqrMagnitude = v.SqrMagnitude();
-    if (sqrMagnitude <= maxLength * maxLength) {
-        return v;
-    }
-    return v * (maxLength / std::sqrt(sqrMagnitude));
+    return vector_math::ClampMagnitude(v, maxLength);
 }
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "GlDriverPin.h"
 #include "SdlInputBridge.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Cursor.h"
@@ -61,6 +62,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_Quit();
         return nullptr;
     }
+    PinGlDriverForLeakChecks();
     SDL_GL_SetSwapInterval(options.VSync && !options.Offscreen ? 1 : 0);
     SDL_GL_GetDrawableSize(window->_native->Handle, &window->_width, &window->_height);
     // Text input is on by default on desktop; the chat field switches it on when it takes focus.

@@ -19,11 +19,6 @@
 
 using namespace engine;
 
-// Mesa's software GL keeps allocations of its own until the process ends, in code without symbols
-// to suppress by name: the leak check stays off in this test binary alone (AddressSanitizer's own
-// checks still run).
-extern "C" int __lsan_is_turned_off() { return 1; }
-
 namespace {
 
 class OffscreenRenderTest : public peakrun::testing::OffscreenFixture {

@@ -1,0 +1,30 @@
+# The README tells of every option and command that `peakrun --help` lists, so a new option cannot
+# land undocumented. Run by CTest: cmake -DGAME=... -DREADME=... -P ReadmeListsEveryOption.cmake
+
+execute_process(COMMAND "${GAME}" --help RESULT_VARIABLE result OUTPUT_VARIABLE help ERROR_VARIABLE err
+                TIMEOUT 60)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "peakrun --help ended with '${result}':\n${err}")
+endif()
+file(READ "${README}" readme)
+
+string(REGEX MATCHALL "\n  --[a-z][a-z-]*" listed "${help}")
+list(LENGTH listed count)
+if(count LESS 10)
+  message(FATAL_ERROR "peakrun --help lists only ${count} options; has its layout changed?\n${help}")
+endif()
+set(missing "")
+foreach(entry IN LISTS listed)
+  string(STRIP "${entry}" option)
+  if(NOT readme MATCHES "${option}[^a-z-]")
+    list(APPEND missing "${option}")
+  endif()
+endforeach()
+foreach(command "prefs export" "prefs import")
+  if(NOT readme MATCHES "peakrun ${command} ")
+    list(APPEND missing "peakrun ${command}")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "README.md does not tell of: ${missing}")
+endif()
