@@ -175,7 +175,8 @@ TEST(BotRun, NicknameAndSpeechLabelsReadLeftToRightFromTheCamera) {
             return bot != nullptr && bot->IsInitialized();
         });
     }, 1200));
-    level.Game().RunSeconds(2.0);
+    ASSERT_TRUE(level.Game().RunUntilInControl()) << "the level's fly-over has ended";
+    level.Game().RunSeconds(1.0);
     const engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
     const engine::Transform& eye = camera->GetTransform();

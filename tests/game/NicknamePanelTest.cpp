@@ -179,7 +179,7 @@ TEST(NicknamePanel, TypedNicknameAndChatAreKeptByARecordingAndReplay) {
         GameHarness game(options);
         ASSERT_TRUE(game.Boot());
         ASSERT_TRUE(engine::InputSystem::StartRecording(recording, "desktop"));
-        ASSERT_TRUE(game.RunUntilPlaying());
+        ASSERT_TRUE(game.RunUntilInControl());
         ASSERT_TRUE(game.TapUi("NicknameInput"));
         engine::InputSystem::QueueText("Çağrı 100%");
         game.RunFrames(2);
