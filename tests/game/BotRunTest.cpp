@@ -24,6 +24,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Localization.h"
@@ -160,6 +163,37 @@ INSTANTIATE_TEST_SUITE_P(Levels, BotsFinishTheLevel, ::testing::ValuesIn(LevelsW
                          [](const ::testing::TestParamInfo<RunCase>& param) {
                              return "Level" + std::to_string(param.param.Level);
                          });
+
+// World-space labels read from their back: a bot's nickname and speech must face the player the
+// right way round, text running to the camera's right, wherever the bot stands.
+TEST(BotRun, NicknameAndSpeechLabelsReadLeftToRightFromTheCamera) {
+    BotLevel level(1);
+    ASSERT_TRUE(level.Start());
+    ASSERT_TRUE(level.Game().RunUntil([&level] {
+        const std::vector<game::SceneNPC*> bots = level.Bots();
+        return !bots.empty() && std::all_of(bots.begin(), bots.end(), [](game::SceneNPC* bot) {
+            return bot != nullptr && bot->IsInitialized();
+        });
+    }, 1200));
+    ASSERT_TRUE(level.Game().RunUntilInControl()) << "the level's fly-over has ended";
+    level.Game().RunSeconds(1.0);
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Transform& eye = camera->GetTransform();
+    int labels = 0;
+    for (game::SceneNPC* bot : level.Bots()) {
+        for (const engine::Canvas* canvas : bot->GetGameObject().GetComponentsInChildren<engine::Canvas>(true)) {
+            const engine::Transform& label = canvas->GetTransform();
+            const engine::Vector3 toLabel = label.Position() - eye.Position();
+            EXPECT_GT(engine::Vector3::Dot(label.TransformDirection({1, 0, 0}), eye.TransformDirection({1, 0, 0})), 0.5f)
+                << bot->NickName() << "'s " << canvas->GetGameObject().Name() << " is mirrored";
+            EXPECT_GT(engine::Vector3::Dot(label.TransformDirection({0, 0, 1}), toLabel), 0.0f)
+                << bot->NickName() << "'s " << canvas->GetGameObject().Name() << " turns its back on the camera";
+            ++labels;
+        }
+    }
+    EXPECT_GT(labels, 0);
+}
 
 TEST(BotRun, TheSameSeedGivesTheSameBotPositionsEverySecond) {
     auto positions = [](std::uint32_t seed) {

@@ -70,7 +70,7 @@ TEST(InputReplay, ARunAtUnevenFrameTimesReplaysToTheSameEndStateWithItsRecordedT
     }
     std::ifstream in(recording);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(text.rfind("# peakrun input v2\nplatform phone\n1 time ", 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(text.rfind("# peakrun input v3\nplatform phone\n1 time ", 0), 0u) << text.substr(0, 200);
 
     const Replayed replayed = Replay(recording, frames, true);
     EXPECT_TRUE(replayed.Finished);

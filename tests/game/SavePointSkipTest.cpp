@@ -91,7 +91,7 @@ TEST_F(SavePointSkip, KeyAndClickBothAskAndNothingMovesWithoutAnAdvert) {
 
 TEST_F(SavePointSkip, ProgressTextFollowsTheSavePointIndex) {
     Boot(engine::AdsBackend::None);
-    engine::Text* text = _game->Find("SavePointNumber")->GetComponent<engine::Text>();
+    engine::Text* text = _game->Find("SavePointNumber")->GetComponentInChildren<engine::Text>();
     EXPECT_EQ(text->GetText(), "0/4") << "level 1 has four save points, none passed";
     game::SaveLoadSystem::SaveCurrentSavePointIndex(2);
     EXPECT_EQ(text->GetText(), "2/4");

@@ -52,9 +52,9 @@ TEST(UiHudScenario, TouchDragOverTheLookFieldTurnsTheCameraAtEveryFrameTime) {
         auto* rig = game.FindComponent<game::CameraOrbit>();
         ASSERT_NE(rig, nullptr);
         const float yaw = rig->Rotation().y;
-        // The middle of the screen is look field only.
-        ASSERT_EQ(engine::EventSystem::Raycast({960, 600}).Object, game.Find("TouchLookField"));
-        game.DragTouch({960, 600}, {10, 0}, 10);
+        // Above the nickname panel that greets a new player, the screen is look field only.
+        ASSERT_EQ(engine::EventSystem::Raycast({960, 800}).Object, game.Find("TouchLookField"));
+        game.DragTouch({960, 800}, {10, 0}, 10);
         // 100 px of travel at 0.04 per pixel, times the rig's turning speed.
         EXPECT_NEAR(rig->Rotation().y - yaw, 100 * 0.04f * rig->RotationSpeed(), 0.5f) << "frame time " << frameTime;
     }

@@ -36,6 +36,14 @@ void InputRecorder::Write(const InputEvent& event) {
     std::fwrite(line.data(), 1, line.size(), _file);
 }
 
+void InputRecorder::WriteText(std::uint64_t frame, const std::string& utf8) {
+    if (_file == nullptr) {
+        return;
+    }
+    const std::string line = InputRecording::FormatText({frame, utf8}) + "\n";
+    std::fwrite(line.data(), 1, line.size(), _file);
+}
+
 bool InputRecorder::WriteFrameTime(std::uint64_t frame, float seconds) {
     if (_file == nullptr || (_wroteTime && seconds == _lastTime)) {
         return false;

@@ -9,6 +9,7 @@
 
 #include "ControlTable.h"
 #include "engine/core/Debug.h"
+#include "engine/core/HexDigit.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,47 @@ void AppendNumber(std::string& out, float value) {
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
     out.append(buffer, error == std::errc{} ? end : buffer);
+}
+
+bool IsPlainTextByte(unsigned char byte) {
+    return byte >= '!' && byte <= '~' && byte != '%';
+}
+
+// Reads the typed field of a text line into `utf8`; an empty string back means it is good.
+std::string DecodeText(std::string_view field, std::string& utf8) {
+    utf8.clear();
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            utf8 += field[i];
+            continue;
+        }
+        const bool complete = i + 2 < field.size();
+        const int high = complete ? HexDigit(field[i + 1]) : -1;
+        const int low = complete ? HexDigit(field[i + 2]) : -1;
+        if (high < 0 || low < 0) {
+            return "'%' at " + std::to_string(i + 1) + " of the text is not followed by two hex digits";
+        }
+        utf8 += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    if (utf8.size() > InputRecording::MaxTextBytes) {
+        return "the text is longer than " + std::to_string(InputRecording::MaxTextBytes) + " bytes";
+    }
+    return {};
+}
+
+std::string ComesAfter(std::uint64_t frame, std::uint64_t lastFrame) {
+    return "frame " + std::to_string(frame) + " comes after frame " + std::to_string(lastFrame);
+}
+
+// Reads the frame of a time or text line, which may not go back before `lastFrame`; an empty string
+// back means it is good.
+std::string ParseLineFrame(std::string_view field, std::uint64_t lastFrame, std::uint64_t& frame) {
+    if (!ParseNumber(field, frame) || frame > InputRecording::MaxFrame) {
+        return "frame '" + std::string(field) + "' is not a whole number from 0 to " +
+               std::to_string(InputRecording::MaxFrame);
+    }
+    return frame < lastFrame ? ComesAfter(frame, lastFrame) : std::string{};
 }
 
 // Reads one event line; an empty string back means it is good, else the reason it is not.
@@ -128,7 +170,8 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
     InputRecording recording;
     std::size_t lineNumber = 0;
     bool sawHeader = false;
-    bool version2 = false;
+    bool version2 = false;  // or later: platform and time lines
+    bool version3 = false;  // text lines
     bool sawContent = false;
     std::uint64_t lastFrame = 0;
     while (!text.empty()) {
@@ -140,10 +183,11 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             line.remove_suffix(1);
         }
         if (!sawHeader) {
-            if (line != Header && line != HeaderVersion1) {
+            if (line != Header && line != HeaderVersion2 && line != HeaderVersion1) {
                 return refuse(lineNumber, "the first line must be '" + std::string(Header) + "'");
             }
-            version2 = line == Header;
+            version3 = line == Header;
+            version2 = version3 || line == HeaderVersion2;
             sawHeader = true;
             continue;
         }
@@ -167,21 +211,34 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             if (fields.size() != 3) {
                 return refuse(lineNumber, "expected '<frame> time <seconds>'");
             }
-            if (!ParseNumber(fields[0], time.Frame) || time.Frame > MaxFrame) {
-                return refuse(lineNumber, "frame '" + std::string(fields[0]) + "' is not a whole number from 0 to " +
-                                              std::to_string(MaxFrame));
+            if (std::string reason = ParseLineFrame(fields[0], lastFrame, time.Frame); !reason.empty()) {
+                return refuse(lineNumber, reason);
             }
             if (!ParseNumber(fields[2], time.Seconds) || !std::isfinite(time.Seconds) || time.Seconds <= 0.0f ||
                 time.Seconds > MaxFrameTime) {
                 return refuse(lineNumber, "frame time '" + std::string(fields[2]) +
                                               "' is not a number of seconds above 0 and at most 1");
             }
-            if (time.Frame < lastFrame || (!recording.FrameTimes.empty() && time.Frame == recording.FrameTimes.back().Frame)) {
-                return refuse(lineNumber, "frame " + std::to_string(time.Frame) + " comes after frame " +
-                                              std::to_string(lastFrame));
+            if (!recording.FrameTimes.empty() && time.Frame == recording.FrameTimes.back().Frame) {
+                return refuse(lineNumber, ComesAfter(time.Frame, lastFrame));
             }
             lastFrame = time.Frame;
             recording.FrameTimes.push_back(time);
+            continue;
+        }
+        if (version3 && fields.size() >= 2 && fields[1] == "text") {
+            TypedText typed;
+            if (fields.size() != 3) {
+                return refuse(lineNumber, "expected '<frame> text <typed>' (spaces in the text written as %20)");
+            }
+            if (std::string reason = ParseLineFrame(fields[0], lastFrame, typed.Frame); !reason.empty()) {
+                return refuse(lineNumber, reason);
+            }
+            if (std::string reason = DecodeText(fields[2], typed.Utf8); !reason.empty()) {
+                return refuse(lineNumber, reason);
+            }
+            lastFrame = typed.Frame;
+            recording.Texts.push_back(std::move(typed));
             continue;
         }
         InputEvent event;
@@ -189,8 +246,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             return refuse(lineNumber, reason);
         }
         if (event.Frame < lastFrame) {
-            return refuse(lineNumber, "frame " + std::to_string(event.Frame) + " comes after frame " +
-                                          std::to_string(lastFrame));
+            return refuse(lineNumber, ComesAfter(event.Frame, lastFrame));
         }
         lastFrame = event.Frame;
         recording.Events.push_back(std::move(event));
@@ -253,6 +309,23 @@ std::string InputRecording::FormatPlatform(std::string_view platform) {
     return "platform " + std::string(platform);
 }
 
+std::string InputRecording::FormatText(const TypedText& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string line = std::to_string(text.Frame);
+    line += " text ";
+    for (const char c : text.Utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsPlainTextByte(byte)) {
+            line += c;
+        } else {
+            line += '%';
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0xF];
+        }
+    }
+    return line;
+}
+
 std::optional<float> InputRecording::FrameTimeAt(std::uint64_t frame) const {
     auto after = std::upper_bound(FrameTimes.begin(), FrameTimes.end(), frame,
                                   [](std::uint64_t f, const FrameTime& time) { return f < time.Frame; });
@@ -269,20 +342,30 @@ std::string InputRecording::ToText() const {
         text += FormatPlatform(Platform);
         text += '\n';
     }
-    // A frame's time comes before its events, as the recorder writes them.
+    // A frame's time comes before its events, and its text after them, as the recorder writes them.
     std::size_t nextTime = 0;
-    for (const InputEvent& event : Events) {
-        while (nextTime < FrameTimes.size() && FrameTimes[nextTime].Frame <= event.Frame) {
-            text += FormatFrameTime(FrameTimes[nextTime++]);
+    std::size_t nextText = 0;
+    auto timesUpTo = [&](std::uint64_t frame) {
+        for (; nextTime < FrameTimes.size() && FrameTimes[nextTime].Frame <= frame; ++nextTime) {
+            text += FormatFrameTime(FrameTimes[nextTime]);
             text += '\n';
         }
+    };
+    auto textsBefore = [&](std::uint64_t frame) {
+        for (; nextText < Texts.size() && Texts[nextText].Frame < frame; ++nextText) {
+            timesUpTo(Texts[nextText].Frame);
+            text += FormatText(Texts[nextText]);
+            text += '\n';
+        }
+    };
+    for (const InputEvent& event : Events) {
+        textsBefore(event.Frame);
+        timesUpTo(event.Frame);
         text += FormatLine(event);
         text += '\n';
     }
-    for (; nextTime < FrameTimes.size(); ++nextTime) {
-        text += FormatFrameTime(FrameTimes[nextTime]);
-        text += '\n';
-    }
+    textsBefore(MaxFrame + 1);
+    timesUpTo(MaxFrame);
     return text;
 }
 

@@ -36,10 +36,12 @@ struct InputState {
     double time = 0;
 
     std::vector<InputEvent> liveQueue;
+    std::string liveText;  // typed since the last frame began
     std::vector<InputEvent> heldOver;  // releases kept for the next frame
 
     std::optional<InputRecording> playback;
     std::size_t playbackCursor = 0;
+    std::size_t playbackTextCursor = 0;
     std::unique_ptr<InputRecorder> recorder;
 
     int touchTrackingCount = 0;

@@ -8,6 +8,7 @@
 #include "InputState.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputAction.h"
+#include "engine/input/TextInput.h"
 
 namespace engine {
 namespace detail {
@@ -352,6 +353,10 @@ void InputSystem::Queue(InputEvent event) {
     detail::State().liveQueue.push_back(std::move(event));
 }
 
+void InputSystem::QueueText(std::string_view utf8) {
+    detail::State().liveText.append(utf8);
+}
+
 void InputSystem::BeginFrame(std::uint64_t frame, double unscaledTime, std::optional<float> frameTime) {
     InputState& state = detail::State();
     state.frame = frame;
@@ -369,11 +374,17 @@ void InputSystem::BeginFrame(std::uint64_t frame, double unscaledTime, std::opti
             fresh.push_back(std::move(*usable));
         }
     };
+    std::string typed;
     if (state.playback) {
         state.liveQueue.clear();
+        state.liveText.clear();
         const auto& events = state.playback->Events;
         while (state.playbackCursor < events.size() && events[state.playbackCursor].Frame <= frame) {
             take(events[state.playbackCursor++]);
+        }
+        const auto& texts = state.playback->Texts;
+        while (state.playbackTextCursor < texts.size() && texts[state.playbackTextCursor].Frame <= frame) {
+            typed += texts[state.playbackTextCursor++].Utf8;
         }
     } else {
         std::vector<InputEvent> live;
@@ -382,15 +393,27 @@ void InputSystem::BeginFrame(std::uint64_t frame, double unscaledTime, std::opti
             event.Frame = frame;
             take(std::move(event));
         }
+        typed.swap(state.liveText);
+    }
+    // Text nobody listens for is dropped here, as TextInput would drop it, and so never recorded.
+    if (!TextInput::IsActive()) {
+        typed.clear();
     }
     if (state.recorder) {
         const bool wroteTime = frameTime && state.recorder->WriteFrameTime(frame, *frameTime);
         for (const InputEvent& event : fresh) {
             state.recorder->Write(event);
         }
-        if (wroteTime || !fresh.empty()) {
+        // One line a frame, cut into lines that each stay within the format's bound.
+        for (std::size_t at = 0; at < typed.size(); at += InputRecording::MaxTextBytes) {
+            state.recorder->WriteText(frame, typed.substr(at, InputRecording::MaxTextBytes));
+        }
+        if (wroteTime || !fresh.empty() || !typed.empty()) {
             state.recorder->Flush();
         }
+    }
+    if (!typed.empty()) {
+        TextInput::Queue(typed);
     }
 
     FrameApply apply{state, {}, {}};
@@ -429,12 +452,14 @@ void InputSystem::StartPlayback(InputRecording recording) {
     InputState& state = detail::State();
     state.playback = std::move(recording);
     state.playbackCursor = 0;
+    state.playbackTextCursor = 0;
 }
 
 void InputSystem::StopPlayback() {
     InputState& state = detail::State();
     state.playback.reset();
     state.playbackCursor = 0;
+    state.playbackTextCursor = 0;
 }
 
 bool InputSystem::IsPlaying() {
@@ -443,7 +468,8 @@ bool InputSystem::IsPlaying() {
 
 bool InputSystem::IsPlaybackFinished() {
     const InputState& state = detail::State();
-    return state.playback && state.playbackCursor >= state.playback->Events.size();
+    return state.playback && state.playbackCursor >= state.playback->Events.size() &&
+           state.playbackTextCursor >= state.playback->Texts.size();
 }
 
 std::optional<float> InputSystem::PlaybackFrameTime(std::uint64_t frame) {
@@ -483,9 +509,11 @@ void InputSystem::Reset() {
     state.frame = 0;
     state.time = 0;
     state.liveQueue.clear();
+    state.liveText.clear();
     state.heldOver.clear();
     state.playback.reset();
     state.playbackCursor = 0;
+    state.playbackTextCursor = 0;
     state.recorder.reset();
     state.touchTrackingCount = 0;
     state.mouseSimulationCount = 0;

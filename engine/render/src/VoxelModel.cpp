@@ -5,17 +5,11 @@
 #include <cmath>
 
 #include "engine/core/Fields.h"
+#include "engine/core/HexDigit.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // "c=#RRGGBB" → the character and its colour (sRGB text, kept as written: our colours are authored
 // as they should look).

@@ -2,25 +2,14 @@
 
 #include <optional>
 
+#include "engine/core/HexDigit.h"
+
 namespace engine {
 
 namespace {
 
 constexpr std::string_view kOpen = "<color=#";
 constexpr std::string_view kClose = "</color>";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // A colour tag starting at `at`: its colour and length, or nothing when it is not a well-formed tag.
 std::optional<std::pair<Color, std::size_t>> OpenTag(std::string_view text, std::size_t at) {

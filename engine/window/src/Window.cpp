@@ -12,6 +12,7 @@
 #include "SdlInputBridge.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Cursor.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/TextInput.h"
 #include "engine/ui/UiScreen.h"
 
@@ -106,7 +107,7 @@ bool Window::PollEvents() {
                 }
                 break;
             case SDL_TEXTINPUT:
-                TextInput::Queue(event.text.text);
+                InputSystem::QueueText(event.text.text);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 _background = true;

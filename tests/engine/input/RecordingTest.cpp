@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/InputTestFixture.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/TextInput.h"
 #include "engine/input/TouchTracking.h"
 #include "engine/input/Touchscreen.h"
 
@@ -114,13 +119,14 @@ TEST_P(MalformedInputFileTest, IsRefusedWithFileLineAndReason) {
 
 const std::string kHeader = "# peakrun input v1\n";
 const std::string kHeaderV2 = "# peakrun input v2\n";
+const std::string kHeaderV3 = "# peakrun input v3\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedInputFileTest,
     ::testing::Values(
         BadFile{"Empty", "", ":1: empty file"},
         BadFile{"NoHeader", "1 keyboard w 1\n", ":1: the first line must be"},
-        BadFile{"OtherVersion", "# peakrun input v3\n", ":1: the first line must be"},
+        BadFile{"OtherVersion", "# peakrun input v4\n", ":1: the first line must be"},
         BadFile{"NegativeFrame", kHeader + "-1 keyboard w 1\n", ":2: frame '-1'"},
         BadFile{"FramesGoBack", kHeader + "5 keyboard w 1\n4 keyboard w 0\n",
                 ":3: frame 4 comes after frame 5"},
@@ -145,11 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NanFrameTime", kHeaderV2 + "1 time nan\n", ":2: frame time 'nan'"},
         BadFile{"HugeFrameTime", kHeaderV2 + "1 time 5\n", ":2: frame time '5'"},
         BadFile{"TimeGoesBack", kHeaderV2 + "5 keyboard w 1\n4 time 0.1\n", ":3: frame 4 comes after frame 5"},
-        BadFile{"PlatformAfterEvents", kHeaderV2 + "1 keyboard w 1\nplatform phone\n", ":3: the platform line comes once"}),
+        BadFile{"PlatformAfterEvents", kHeaderV2 + "1 keyboard w 1\nplatform phone\n", ":3: the platform line comes once"},
+        BadFile{"TextInAVersionTwoFile", kHeaderV2 + "1 text hello\n", ":2: unknown device 'text'"},
+        BadFile{"TextWithASpace", kHeaderV3 + "1 text hello world\n", ":2: expected '<frame> text <typed>'"},
+        BadFile{"TextWithNothingTyped", kHeaderV3 + "1 text\n", ":2: expected '<frame> text <typed>'"},
+        BadFile{"CutEscape", kHeaderV3 + "1 text ab%4\n", ":2: '%' at 3 of the text"},
+        BadFile{"EscapeThatIsNotHex", kHeaderV3 + "1 text %G0\n", ":2: '%' at 1 of the text"},
+        BadFile{"TextTooLong", kHeaderV3 + "1 text " + std::string(4097, 'x') + "\n", ":2: the text is longer than 4096"},
+        BadFile{"TextGoesBack", kHeaderV3 + "5 keyboard w 1\n4 text a\n", ":3: frame 4 comes after frame 5"},
+        BadFile{"AbsurdTextFrame", kHeaderV3 + "18446744073709551615 text a\n", ":2: frame '18446744073709551615'"}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(RecordingTest, FrameTimesAndThePlatformReadBackAndHoldUntilTheNextTimeLine) {
-    const std::string text = kHeaderV2 + "platform desktop\n1 time 0.016666668\n1 keyboard w 1\n" +
+    const std::string text = kHeaderV3 + "platform desktop\n1 time 0.016666668\n1 keyboard w 1\n" +
                              "4 time 0.0333\n6 time 0.007\n6 keyboard w 0\n";
     std::optional<InputRecording> recording = InputRecording::Parse(text, "timed.input");
     ASSERT_TRUE(recording);
@@ -161,6 +175,93 @@ TEST_F(RecordingTest, FrameTimesAndThePlatformReadBackAndHoldUntilTheNextTimeLin
         EXPECT_EQ(recording->FrameTimeAt(frame), seconds) << "frame " << frame;
     }
     EXPECT_FALSE(InputRecording::Parse(kSample, "old.input")->FrameTimeAt(5)) << "a version 1 file has none";
+}
+
+TEST_F(RecordingTest, TypedTextIsRecordedWithItsFrameAndReplaysAsTypedWhileLiveTypingIsDropped) {
+    // Spaces, '%', a tab, Cyrillic, Turkish and markup: each must come back byte for byte.
+    const std::vector<std::string> typed = {"Ace", " Игрок 100% ", "Çağrı\tÜ", "<color=#FF0000>x</color>"};
+    const std::string path = PathOf("typed.input");
+    auto play = [&](bool live) {
+        std::vector<std::pair<std::uint64_t, std::string>> arrived;
+        TextInput::Reset();
+        TextInput::Start();
+        for (std::size_t i = 0; i <= 2 * typed.size(); ++i) {
+            if (i % 2 == 1) {
+                InputSystem::QueueText(live ? typed[i / 2] : "typed over the replay");
+            }
+            Frame();
+            if (std::string text = TextInput::TakeText(); !text.empty()) {
+                arrived.emplace_back(FrameIndex, text);
+            }
+        }
+        TextInput::Stop();
+        InputSystem::QueueText("nobody listens");
+        Frame();
+        TextInput::Reset();
+        return arrived;
+    };
+    ASSERT_TRUE(InputSystem::StartRecording(path));
+    const auto live = play(true);
+    InputSystem::StopRecording();
+    ASSERT_EQ(live.size(), typed.size());
+
+    const std::optional<InputRecording> recording = InputRecording::Load(path);
+    ASSERT_TRUE(recording);
+    ASSERT_EQ(recording->Texts.size(), typed.size()) << "the unheard text is not kept";
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        EXPECT_EQ(recording->Texts[i].Utf8, typed[i]);
+        EXPECT_EQ(recording->Texts[i].Frame, live[i].first);
+    }
+    EXPECT_EQ(InputRecording::Parse(recording->ToText(), "again")->Texts, recording->Texts);
+    EXPECT_EQ(ReadAll(path).rfind("# peakrun input v3\n", 0), 0u);
+
+    InputSystem::Reset();
+    FrameIndex = 0;
+    InputSystem::StartPlayback(*recording);
+    EXPECT_EQ(play(false), live);
+    EXPECT_TRUE(InputSystem::IsPlaybackFinished());
+}
+
+TEST_F(RecordingTest, TextLinesSitAfterTheirFramesEventsAndOlderVersionsStillRead) {
+    const std::string text = kHeaderV3 + "platform phone\n1 time 0.016666668\n1 keyboard w 1\n1 text a%20b\n" +
+                             "3 text %25\n4 time 0.02\n4 keyboard w 0\n4 text %D0%98\n";
+    std::optional<InputRecording> recording = InputRecording::Parse(text, "typed.input");
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->ToText(), text) << "written back as read";
+    EXPECT_EQ(recording->Texts, (std::vector<InputRecording::TypedText>{{1, "a b"}, {3, "%"}, {4, "\xD0\x98"}}));
+
+    const std::string olderText = kHeaderV2 + "platform desktop\n1 time 0.016666668\n1 keyboard w 1\n";
+    std::optional<InputRecording> older = InputRecording::Parse(olderText, "older.input");
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->Texts.empty());
+    EXPECT_EQ(older->Events.size(), 1u);
+    EXPECT_EQ(older->ToText(), kHeaderV3 + olderText.substr(kHeaderV2.size())) << "saved again as the current version";
+    EXPECT_TRUE(InputRecording::Parse(kSample, "oldest.input"));
+}
+
+// The level runs checked in under tests/game/fixtures were recorded before typed text was kept: each
+// must still load to the very lines it holds (the level replays themselves play them to the finish).
+TEST_F(RecordingTest, CheckedInLevelRunsLoadToTheLinesTheyHold) {
+    const std::filesystem::path fixtures = std::filesystem::path(PEAKRUN_SOURCE_DIR) / "tests/game/fixtures";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
+        if (entry.path().extension() != ".input") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string text = ReadAll(entry.path().string());
+        const std::size_t bodyAt = text.find('\n') + 1;
+        const std::string header = text.substr(0, bodyAt);
+        ASSERT_TRUE(header == kHeader || header == kHeaderV2) << header;
+        std::string error;
+        const std::optional<InputRecording> recording = InputRecording::Parse(text, entry.path().string(), &error);
+        ASSERT_TRUE(recording) << error;
+        EXPECT_TRUE(recording->Texts.empty());
+        EXPECT_FALSE(recording->Events.empty());
+        EXPECT_EQ(recording->ToText(), kHeaderV3 + text.substr(bodyAt)) << "the same frames, times and events";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no level runs found in " << fixtures;
 }
 
 TEST_F(RecordingTest, MissingFileIsReportedByName) {

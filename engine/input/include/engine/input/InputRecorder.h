@@ -25,6 +25,8 @@ public:
     const std::string& Path() const { return _path; }
 
     void Write(const InputEvent& event);
+    // A text line: what was typed in `frame`.
+    void WriteText(std::uint64_t frame, const std::string& utf8);
     // Writes a time line when the frame time differs from the last one written (each line holds
     // until the next). True when it wrote one.
     bool WriteFrameTime(std::uint64_t frame, float seconds);

@@ -5,7 +5,8 @@
 //   1. resets per-frame state (pressed/released-this-frame flags, mouse delta and scroll, touch phases;
 //      touches that ended last frame are dropped);
 //   2. applies the events for this frame, in order: first those held over from the last frame, then
-//      the live queue (or, while a recording plays, the recording's events up to this frame);
+//      the live queue (or, while a recording plays, the recording's events up to this frame), and
+//      hands the frame's typed text (live or recorded) to TextInput;
 //   3. raises TouchTracking's FingerDown / FingerUp reports;
 //   4. evaluates the enabled actions (in the order they were enabled) and raises their phase events.
 // A button (key, mouse or gamepad button) changes at most once per frame: a further change waits for
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputRecording.h"
@@ -38,6 +40,10 @@ public:
     // Queues a live event for the next BeginFrame (its Frame is set then). Events naming a control
     // the device does not have are reported once per name and dropped.
     static void Queue(InputEvent event);
+    // Text typed into the window (UTF-8). Handed to TextInput at the next BeginFrame and recorded
+    // with that frame while a text field listens; dropped while a recording plays, which brings its
+    // own.
+    static void QueueText(std::string_view utf8);
     // `frameTime`, the real time the frame took, is written to a recording in progress (the engine
     // loop passes it; tests that drive frames by hand may leave it out).
     static void BeginFrame(std::uint64_t frame, double unscaledTime, std::optional<float> frameTime = std::nullopt);
