@@ -1,6 +1,7 @@
 // The lobby's costs: opening the skin shop (its twelve panels set up, their live previews dressed,
-// given their pictures and posed for their first frame, and the canvas laid out and batched), and
-// building the level list of eight levels with their buttons.
+// given their pictures and posed for their first frame, and the canvas laid out and batched; the
+// drawing of those pictures is in bench_render, OpenShopAt1080p), and building the level list of
+// eight levels with their buttons.
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchShop.h"
 #include "BenchSupport.h"
 #include "Logic/SaveLoadSystem.h"
 #include "StaticData/LevelStaticData.h"
 #include "UI/LobbyButton.h"
 #include "UI/LobbyLevelList.h"
-#include "UI/Panel.h"
-#include "UI/SkinPanels.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,21 +22,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ModelPreview.h"
-#include "engine/ui/UiBatcher.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace {
-
-engine::GameObject* FindNamed(const std::string& name) {
-    for (engine::GameObject* object : engine::SceneManager::ActiveScene().AllGameObjects()) {
-        if (object->Name() == name) {
-            return object;
-        }
-    }
-    return nullptr;
-}
 
 // In the lobby of a fresh game: the shop opened, its panels initialised, the canvas laid out.
 void OpenShopWith12Panels(benchmark::State& state) {
@@ -46,30 +34,21 @@ void OpenShopWith12Panels(benchmark::State& state) {
         return;
     }
     bench::StepUntilInGameLoop(1, 600);
-    engine::GameObject* shopObject = FindNamed("ShopPanel");
-    game::Panel* shop = shopObject != nullptr ? shopObject->GetComponent<game::Panel>() : nullptr;
-    game::SkinPanels* panels = shopObject != nullptr ? shopObject->GetComponent<game::SkinPanels>() : nullptr;
-    if (shop == nullptr || panels == nullptr) {
+    const bench::Shop shop = bench::Shop::InLobby();
+    if (!shop.Found()) {
         state.SkipWithError("the lobby has no shop");
         return;
     }
     engine::UiDrawList list;
     for (auto _ : state) {
-        shop->Open(true);
-        panels->Initialize();
-        for (engine::ModelPreview* preview : engine::ModelPreview::Active()) {
-            preview->Advance(1.0f / 60.0f);
-        }
-        engine::Canvas::RebuildAll();
-        engine::UiBatcher::Build(list);
+        shop.Open(list);
         benchmark::DoNotOptimize(list);
         state.PauseTiming();
-        shop->Open(false);
-        engine::Canvas::RebuildAll();
+        shop.Close();
         state.ResumeTiming();
     }
-    state.counters["panels"] = static_cast<double>(panels->Panels().size());
-    shop->Open(true);
+    state.counters["panels"] = static_cast<double>(shop.Skins->Panels().size());
+    shop.Panel->Open(true);
     state.counters["previews"] = static_cast<double>(engine::ModelPreview::Active().size());
     engine::Runtime::Shutdown();
     engine::PlayerPrefs::Close();

@@ -18,8 +18,12 @@
 #include "PersistenceTempDir.h"
 #include "UI/LevelButtonsSpawner.h"
 #include "UI/LobbyButton.h"
+#include "UI/AdsSkinPanel.h"
+#include "UI/GemsSkinPanel.h"
+#include "UI/LevelSkinPanel.h"
 #include "UI/SkinPanel.h"
 #include "UI/SkinPanels.h"
+#include "UI/TimeSkinPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -126,6 +130,32 @@ TEST(HeroSkinScenario, EveryShopPanelShowsATurningHeroInItsOwnSkinWhileTheShopIs
     }
     EXPECT_EQ(worn.size(), 12u);
     EXPECT_EQ(engine::ModelPreview::Active().size(), 12u);
+    // Every way of obtaining a skin is on offer, and no two skins look alike: their body and limb
+    // colours differ clearly from every other skin's.
+    std::set<std::string> kinds;
+    for (const auto& panel : shop->Panels()) {
+        const game::SkinPanel* shown = panel.Get();
+        kinds.insert(dynamic_cast<const game::GemsSkinPanel*>(shown)    ? "gems"
+                     : dynamic_cast<const game::AdsSkinPanel*>(shown)   ? "advert"
+                     : dynamic_cast<const game::LevelSkinPanel*>(shown) ? "level"
+                     : dynamic_cast<const game::TimeSkinPanel*>(shown)  ? "time"
+                                                                        : "free");
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"advert", "free", "gems", "level", "time"}));
+    auto apart = [](const engine::Material& a, const engine::Material& b) {
+        float distance = 0.0f;
+        for (engine::PaletteSlot slot : {engine::PaletteSlot::Body, engine::PaletteSlot::Limbs}) {
+            const engine::Color x = a.Slot(slot), y = b.Slot(slot);
+            distance += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
+        }
+        return distance;
+    };
+    for (std::size_t i = 0; i < 12; ++i) {
+        for (std::size_t j = i + 1; j < 12; ++j) {
+            EXPECT_GT(apart(*CatalogueSkin(static_cast<int>(i)), *CatalogueSkin(static_cast<int>(j))), 0.3f)
+                << "skins " << i << " and " << j << " look alike";
+        }
+    }
     const float yaw = shop->Panels()[0].Get()->Preview()->Yaw();
     game.RunSeconds(1.0);
     EXPECT_GT(std::abs(shop->Panels()[0].Get()->Preview()->Yaw() - yaw), 10.0f);

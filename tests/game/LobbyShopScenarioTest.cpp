@@ -24,6 +24,7 @@
 #include "Web/PlayerData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
@@ -271,6 +272,63 @@ TEST(LobbyShopScenario, AnAdvertSkinCountsItsFirstAdvertAndIsBoughtByTheSecond) 
     EXPECT_FALSE(lobby.Active("skin-3-down"));
 }
 
+// The celebration of a purchase: the purchase sound once from the shop's source, and a burst of
+// cubes over the bought skin's own preview and no other, for gems and for the advert that completes
+// an advert skin; a refused purchase and a counted advert short of the need stay quiet.
+TEST(LobbyShopScenario, ABoughtSkinPlaysThePurchaseSoundOnceAndBurstsOverItsOwnPanelOnly) {
+    LobbyShop lobby(WithHouseAdverts());
+    ASSERT_TRUE(lobby.Start());
+    lobby.Press("ShopButton");
+    const char* previews[] = {"PreviewClassic", "PreviewOcean", "PreviewForest", "PreviewLava", "PreviewShadow",
+                              "PreviewGold",    "PreviewCandy", "PreviewArctic", "PreviewDesert", "PreviewNeon",
+                              "PreviewRoyal",   "PreviewRobot"};
+    auto bursting = [&] {
+        std::string names;
+        for (const char* name : previews) {
+            if (!lobby.Object(name)->GetComponent<engine::ModelPreview>()->Particles().empty()) {
+                names += std::string(names.empty() ? "" : " ") + name;
+            }
+        }
+        return names;
+    };
+    auto purchaseSounds = [] {
+        int count = 0;
+        for (const engine::PlayedSound& played : engine::AudioSystem::Played()) {
+            count += played.Clip == "Purchase.ogg";
+            EXPECT_TRUE(played.Clip != "Purchase.ogg" || played.Object == "ShopSound") << played.Object;
+        }
+        return count;
+    };
+    engine::AudioSystem::ClearPlayed();
+
+    game::SaveLoadSystem::AddGems(9);
+    lobby.Press("BuyOcean");  // one gem short
+    EXPECT_EQ(purchaseSounds(), 0);
+    EXPECT_EQ(bursting(), "");
+
+    game::SaveLoadSystem::AddGems(1);
+    lobby.Press("BuyOcean");
+    lobby.Game.RunFrames(3);
+    EXPECT_EQ(purchaseSounds(), 1);
+    EXPECT_EQ(bursting(), "PreviewOcean");
+    lobby.Game.RunSeconds(2.0);  // the cubes land and go; nothing plays again
+    EXPECT_EQ(purchaseSounds(), 1);
+    EXPECT_EQ(bursting(), "");
+
+    engine::AudioSystem::ClearPlayed();
+    lobby.Game.RunSeconds(0.5);  // a rewarded advert is loaded
+    ASSERT_TRUE(lobby.Press("BuyLava"));
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return lobby.Text("skin-3-price") == "1/2"; }, 120));
+    EXPECT_EQ(purchaseSounds(), 0) << "one advert of two buys nothing";
+    EXPECT_EQ(bursting(), "");
+    lobby.Game.RunSeconds(0.5);
+    ASSERT_TRUE(lobby.Press("BuyLava"));
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return game::SaveLoadSystem::IsSkinPurchased(3); }, 120));
+    lobby.Game.RunFrames(2);
+    EXPECT_EQ(purchaseSounds(), 1);
+    EXPECT_EQ(bursting(), "PreviewLava");
+}
+
 TEST(LobbyShopScenario, LevelSkinsAreOwnedOnceTheirLevelIsReachedAndNotBefore) {
     LobbyShop lobby;
     ASSERT_TRUE(lobby.Start(SaveWithInts("{\"keys\":[\"MaxLevelReachedKey\"],\"values\":[2]}")));
@@ -321,9 +379,15 @@ TEST(LobbyShopScenario, TheTimeSkinOfAFreshSaveCountsDownTenMinutesAndEndsOwnedB
     EXPECT_EQ(lobby.Text("skin-9-price"), "09:58");
     lobby.Game.RunSeconds(1.0);
     EXPECT_EQ(lobby.Text("lobby-notification-text"), "FOR FREE VIA: 09:57");
+    engine::AudioSystem::ClearPlayed();
     lobby.Game.RunSeconds(600.0);
     EXPECT_TRUE(game::SaveLoadSystem::IsSkinPurchased(9));
     EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 0);
+    // Quietly: no purchase sound and no burst.
+    for (const engine::PlayedSound& played : engine::AudioSystem::Played()) {
+        EXPECT_NE(played.Clip, "Purchase.ogg");
+    }
+    EXPECT_TRUE(lobby.Object("PreviewNeon")->GetComponent<engine::ModelPreview>()->Particles().empty());
     EXPECT_FALSE(lobby.Object("skin-9-down")->ActiveSelf());
     // The free-skin button and the reminder go with it.
     EXPECT_FALSE(lobby.Object("FreeSkinButton")->ActiveSelf());

@@ -24,6 +24,10 @@ constexpr std::size_t kBurstCapacity = 256;
 struct Slots {
     std::vector<ModelPreview*> Active;
     std::array<bool, ModelPreview::SlotCount> Taken{};
+    // The showing each slot was last given to: a preview switched back on finds its own picture
+    // still there when nobody took its slot meanwhile.
+    std::array<std::uint64_t, ModelPreview::SlotCount> LastShowing{};
+    std::uint64_t Showings = 0;
 };
 
 Slots& TheSlots() {
@@ -62,12 +66,23 @@ void ModelPreview::Awake() {
 }
 
 // OnDisable always runs before a component is deleted, so the list never holds a dead preview.
+// A preview switched off and on again (a menu closed and reopened) takes its old slot back when it
+// is free and keeps its showing if nobody else held it, so its picture is not drawn again at once.
 void ModelPreview::OnEnable() {
     Slots& slots = TheSlots();
+    if (_lastSlot >= 0 && !slots.Taken[static_cast<std::size_t>(_lastSlot)] &&
+        slots.LastShowing[static_cast<std::size_t>(_lastSlot)] == _showing) {
+        slots.Taken[static_cast<std::size_t>(_lastSlot)] = true;
+        _slot = _lastSlot;
+        slots.Active.push_back(this);
+        return;
+    }
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (!slots.Taken[static_cast<std::size_t>(slot)]) {
             slots.Taken[static_cast<std::size_t>(slot)] = true;
-            _slot = slot;
+            _slot = _lastSlot = slot;
+            _showing = ++slots.Showings;
+            slots.LastShowing[static_cast<std::size_t>(slot)] = _showing;
             slots.Active.push_back(this);
             return;
         }

@@ -71,6 +71,26 @@ std::vector<VoxelVertex> RoundVertices(float halfCylinder) {
     return v;
 }
 
+std::vector<VoxelVertex> StandVertices() {
+    std::vector<VoxelVertex> v;
+    const int segments = 24;
+    const float h = 0.5f;
+    auto rim = [&](int segment) {
+        const float phi = 2.0f * 3.14159265f * static_cast<float>(segment) / segments;
+        return Vector3{std::cos(phi), 0.0f, std::sin(phi)};
+    };
+    auto put = [&](Vector3 p, Vector3 n) { v.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {1, 1, 1}, -1.0f, 1.0f}); };
+    for (int segment = 0; segment < segments; ++segment) {
+        const Vector3 a = rim(segment), b = rim(segment + 1);
+        put({0.0f, h, 0.0f}, {0, 1, 0});
+        put({a.x * h, h, a.z * h}, {0, 1, 0});
+        put({b.x * h, h, b.z * h}, {0, 1, 0});
+        AddQuad(v, {a.x * h, -h, a.z * h}, {b.x * h, -h, b.z * h}, {b.x * h, h, b.z * h}, {a.x * h, h, a.z * h},
+                (a + b).Normalized());
+    }
+    return v;
+}
+
 Mesh UploadMesh(const std::vector<VoxelVertex>& vertices, GLuint instanceBuffer) {
     Mesh mesh;
     glGenVertexArrays(1, &mesh.Vao);

@@ -35,6 +35,9 @@ struct Mesh {
 // `halfCylinder` is 0.5.
 std::vector<VoxelVertex> BoxVertices();
 std::vector<VoxelVertex> RoundVertices(float halfCylinder);
+// A low round stand: a cylinder of radius 0.5 from y −0.5 to 0.5 with its top and side but no
+// bottom, coarse enough to cost little in small pictures (216 vertices against a sphere's 2,304).
+std::vector<VoxelVertex> StandVertices();
 
 // Uploads `vertices` into a new mesh whose instance attributes read from `instanceBuffer`.
 Mesh UploadMesh(const std::vector<VoxelVertex>& vertices, GLuint instanceBuffer);

@@ -3,9 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <map>
 #include <string>
@@ -91,6 +93,15 @@ Instance MakeInstance(const Matrix4& model, Vector3 scale, float alpha, int styl
 
 const Vector3 kFallbackCamera{0.0f, 6.0f, -12.0f};
 
+// This thread's CPU time: a software GL's rasteriser threads and any wait for them do not count.
+double ThreadCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+constexpr std::size_t kPreviewsEveryFrame = 6;
+constexpr int kStandMesh = 3;
+
 // The placement of each part of a voxel model drawn at `objectMatrix`, posed by `poses` when given
 // (a character's rig); `place(part, matrix)` is called for every part in order.
 template <class Place>
@@ -129,6 +140,9 @@ struct PreviewAtlas {
     GLuint Color = 0;
     GLuint Depth = 0;
     bool Failed = false;
+    // Which showing of a preview each slot holds, and a count of the passes drawn.
+    std::array<std::uint64_t, ModelPreview::SlotCount> Holder{};
+    std::uint64_t Passes = 0;
 
     bool Ready() {
         if (Framebuffer != 0 || Failed) {
@@ -171,6 +185,7 @@ struct PreviewAtlas {
             glDeleteTextures(1, &Color);
         }
         Framebuffer = Color = Depth = 0;
+        Holder.fill(0);
         gl::ForgetTargetTextures();
     }
 };
@@ -186,7 +201,11 @@ struct GlRenderer::Resources {
     std::size_t InstanceCapacity = 0;
     GLuint ShadowFramebuffer = 0;
     GLuint ShadowTexture = 0;
-    std::vector<Mesh> Meshes;  // 0 box, 1 sphere, 2 capsule, then voxel parts
+    // The previews' instances have a buffer of their own: refilling the world's while the GL still
+    // draws the frame from it would make a software GL wait for that frame to finish first.
+    GLuint PreviewInstanceBuffer = 0;
+    std::size_t PreviewInstanceCapacity = 0;
+    std::vector<Mesh> Meshes;  // 0 box, 1 sphere, 2 capsule, 3 preview stand, then voxel parts
     struct CachedModel {
         std::weak_ptr<VoxelModel> Model;
         std::vector<int> Parts;  // mesh index per part
@@ -210,9 +229,14 @@ struct GlRenderer::Resources {
     struct PreviewDraw {
         int Slot = 0;
         int MeshIndex = 0;
-        std::pair<std::size_t, std::size_t> Range;
+        Instance Copy;
     };
     std::vector<PreviewDraw> PreviewDraws;
+    struct PreviewSlot {
+        int Slot = 0;
+        Color Background;
+    };
+    std::vector<PreviewSlot> PreviewSlotsDrawn;
 
     std::vector<int>& MeshesOf(const std::shared_ptr<VoxelModel>& model) {
         CachedModel& cached = Models[model.get()];
@@ -242,6 +266,8 @@ GlRenderer::GlRenderer(Window& window) : _window(window), _gl(std::make_unique<R
     _gl->Meshes.push_back(gl::UploadMesh(gl::BoxVertices(), _gl->InstanceBuffer));
     _gl->Meshes.push_back(gl::UploadMesh(gl::RoundVertices(0.0f), _gl->InstanceBuffer));
     _gl->Meshes.push_back(gl::UploadMesh(gl::RoundVertices(0.5f), _gl->InstanceBuffer));
+    _gl->Meshes.push_back(gl::UploadMesh(gl::StandVertices(), _gl->InstanceBuffer));
+    glGenBuffers(1, &_gl->PreviewInstanceBuffer);
 
     glGenTextures(1, &_gl->ShadowTexture);
     glBindTexture(GL_TEXTURE_2D, _gl->ShadowTexture);
@@ -281,6 +307,7 @@ void GlRenderer::Shutdown() {
     _gl->Models.clear();
     _gl->Textures.Clear();
     glDeleteBuffers(1, &_gl->InstanceBuffer);
+    glDeleteBuffers(1, &_gl->PreviewInstanceBuffer);
     glDeleteVertexArrays(1, &_gl->SkyVao);
     if (_gl->ShadowFramebuffer != 0) {
         glDeleteFramebuffers(1, &_gl->ShadowFramebuffer);
@@ -540,7 +567,9 @@ void GlRenderer::Render() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     _lastDrawCalls = calls;
+    const double previewStart = ThreadCpuMicroseconds();
     DrawPreviews(lighting);
+    _lastPreviewMicroseconds = ThreadCpuMicroseconds() - previewStart;
     glViewport(0, 0, width, height);
 }
 
@@ -551,25 +580,34 @@ void GlRenderer::DrawPreviews(const SceneLightingValues& lighting) {
     if (previews.empty() || !gl.Previews.Ready()) {
         return;
     }
-    // Every preview's instances in one upload: its stand, its posed parts, its burst.
-    gl.Staging.clear();
+    // Every drawn preview's instances (its stand, its posed parts, its burst), tagged with its slot
+    // and then grouped by mesh: one instanced call per mesh draws it in every slot at once, the
+    // vertex shader moving each copy into its slot's square and clipping it there.
     gl.PreviewDraws.clear();
-    auto add = [&](int slot, int meshIndex, const Instance& instance) {
-        if (!gl.PreviewDraws.empty() && gl.PreviewDraws.back().Slot == slot &&
-            gl.PreviewDraws.back().MeshIndex == meshIndex) {
-            ++gl.PreviewDraws.back().Range.second;
-        } else {
-            gl.PreviewDraws.push_back({slot, meshIndex, {gl.Staging.size(), 1}});
-        }
-        gl.Staging.push_back(instance);
+    gl.PreviewSlotsDrawn.clear();
+    auto add = [&](int slot, int meshIndex, Instance instance) {
+        instance.Params[2] = static_cast<float>(slot + 1);
+        gl.PreviewDraws.push_back({slot, meshIndex, instance});
     };
+    // A full shop turns its figures at half the frame rate, alternate slots each frame, which halves
+    // the cost and cannot be seen at their slow pace. A slot's new holder is drawn at once, and a
+    // figure with a burst flying around it every frame, so the celebration stays smooth.
+    const bool alternate = previews.size() > kPreviewsEveryFrame;
+    ++gl.Previews.Passes;
     for (ModelPreview* preview : previews) {
         const int slot = preview->Slot();
+        std::uint64_t& holder = gl.Previews.Holder[static_cast<std::size_t>(slot)];
+        if (alternate && holder == preview->Showing() && preview->Particles().empty() &&
+            (static_cast<std::uint64_t>(slot) + gl.Previews.Passes) % 2 != 0) {
+            continue;
+        }
+        holder = preview->Showing();
+        gl.PreviewSlotsDrawn.push_back({slot, preview->Background()});
         const std::shared_ptr<VoxelModel>& model = preview->Model();
         Instance stand = MakeInstance(gl::ModelMatrix({0.0f, -0.06f, 0.0f}, Quaternion::Identity(), {1.5f, 0.12f, 1.5f}),
                                       {1.5f, 0.12f, 1.5f}, 1.0f, kPlain, 0.0f);
         PutColor(stand.Palette, {0.86f, 0.89f, 0.94f, 1.0f});
-        add(slot, 1, stand);
+        add(slot, kStandMesh, stand);
         if (model) {
             const std::vector<int>& parts = gl.MeshesOf(model);
             const Material* material = preview->GetMaterial().get();
@@ -589,10 +627,23 @@ void GlRenderer::DrawPreviews(const SceneLightingValues& lighting) {
             add(slot, 0, ParticleInstance(p, preview->Clock(), at, size));
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, gl.InstanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::max(gl.InstanceCapacity, gl.Staging.size() * sizeof(Instance))),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(gl.Staging.size() * sizeof(Instance)), gl.Staging.data());
+    _lastPreviewCount = static_cast<int>(gl.PreviewSlotsDrawn.size());
+    if (gl.PreviewDraws.empty()) {
+        return;  // every held slot keeps last frame's picture
+    }
+    std::stable_sort(gl.PreviewDraws.begin(), gl.PreviewDraws.end(),
+                     [](const Resources::PreviewDraw& a, const Resources::PreviewDraw& b) { return a.MeshIndex < b.MeshIndex; });
+    gl.Staging.clear();
+    for (const Resources::PreviewDraw& draw : gl.PreviewDraws) {
+        gl.Staging.push_back(draw.Copy);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gl.PreviewInstanceBuffer);
+    const std::size_t bytes = gl.Staging.size() * sizeof(Instance);
+    if (bytes > gl.PreviewInstanceCapacity) {
+        gl.PreviewInstanceCapacity = std::max(bytes, gl.PreviewInstanceCapacity * 2);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.PreviewInstanceCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), gl.Staging.data());
 
     // One view for every preview: a little above the figure's middle, looking slightly down, with
     // the figure (about 2 m with its stand) filling most of the height. The picture is drawn upside
@@ -626,27 +677,35 @@ void GlRenderer::DrawPreviews(const SceneLightingValues& lighting) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    // Each drawn slot starts from its background; the others keep their picture.
     glEnable(GL_SCISSOR_TEST);
-    int slotDrawn = -1;
-    for (const Resources::PreviewDraw& draw : gl.PreviewDraws) {
-        if (draw.Slot != slotDrawn) {
-            const ModelPreview* preview = nullptr;
-            for (const ModelPreview* candidate : previews) {
-                preview = candidate->Slot() == draw.Slot ? candidate : preview;
-            }
-            const int x = (draw.Slot % ModelPreview::SlotsPerRow) * ModelPreview::SlotSize;
-            const int y = (draw.Slot / ModelPreview::SlotsPerRow) * ModelPreview::SlotSize;
-            glViewport(x, y, ModelPreview::SlotSize, ModelPreview::SlotSize);
-            glScissor(x, y, ModelPreview::SlotSize, ModelPreview::SlotSize);
-            const Color back = preview != nullptr ? preview->Background() : Color::Clear();
-            glClearColor(back.r, back.g, back.b, back.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            slotDrawn = draw.Slot;
-            ++_lastPreviewCount;
-        }
-        DrawInstanced(gl.Meshes[static_cast<std::size_t>(draw.MeshIndex)], gl.InstanceBuffer, draw.Range);
+    for (const Resources::PreviewSlot& drawn : gl.PreviewSlotsDrawn) {
+        const int x = (drawn.Slot % ModelPreview::SlotsPerRow) * ModelPreview::SlotSize;
+        const int y = (drawn.Slot / ModelPreview::SlotsPerRow) * ModelPreview::SlotSize;
+        glScissor(x, y, ModelPreview::SlotSize, ModelPreview::SlotSize);
+        glClearColor(drawn.Background.r, drawn.Background.g, drawn.Background.b, drawn.Background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, ModelPreview::AtlasSize, ModelPreview::AtlasSize);
+    glUniform1f(glGetUniformLocation(gl.World, "uPreviewSlotsPerRow"), static_cast<float>(ModelPreview::SlotsPerRow));
+    for (GLenum plane = 0; plane < 4; ++plane) {
+        glEnable(GL_CLIP_DISTANCE0 + plane);
+    }
+    std::size_t first = 0;
+    while (first < gl.PreviewDraws.size()) {
+        const int meshIndex = gl.PreviewDraws[first].MeshIndex;
+        std::size_t end = first;
+        while (end < gl.PreviewDraws.size() && gl.PreviewDraws[end].MeshIndex == meshIndex) {
+            ++end;
+        }
+        DrawInstanced(gl.Meshes[static_cast<std::size_t>(meshIndex)], gl.PreviewInstanceBuffer, {first, end - first});
+        first = end;
+    }
+    for (GLenum plane = 0; plane < 4; ++plane) {
+        glDisable(GL_CLIP_DISTANCE0 + plane);
+    }
+    glUniform1f(glGetUniformLocation(gl.World, "uPreviewSlotsPerRow"), 0.0f);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
 }

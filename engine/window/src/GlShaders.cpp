@@ -59,6 +59,10 @@ layout(location = 13) in vec4 iPalette3;
 layout(location = 14) in vec3 iScale;
 layout(location = 15) in vec4 iParams;
 uniform mat4 uViewProjection;
+// The model previews' pass: their picture's slots per row (0 in every other pass). A copy whose
+// iParams.z is its slot + 1 is moved into that slot's square and clipped to it.
+uniform float uPreviewSlotsPerRow;
+out float gl_ClipDistance[4];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vLocal;
@@ -91,7 +95,18 @@ void main() {
     vTrim = iPalette1.rgb;
     vTop = iPalette2.rgb;
     vSeam = iPalette3.rgb;
-    gl_Position = uViewProjection * world;
+    vec4 clip = uViewProjection * world;
+    gl_ClipDistance[0] = clip.w - clip.x;
+    gl_ClipDistance[1] = clip.w + clip.x;
+    gl_ClipDistance[2] = clip.w - clip.y;
+    gl_ClipDistance[3] = clip.w + clip.y;
+    if (uPreviewSlotsPerRow > 0.5 && iParams.z > 0.5) {
+        int perRow = int(uPreviewSlotsPerRow + 0.5);
+        int slot = int(iParams.z - 0.5);
+        vec2 cell = vec2(float(slot % perRow), float(slot / perRow));
+        clip.xy = (clip.xy + clip.w * (vec2(1.0) + 2.0 * cell)) / uPreviewSlotsPerRow - vec2(clip.w);
+    }
+    gl_Position = clip;
 })";
 
 const char* const kWorldFragment = R"(#version 330 core

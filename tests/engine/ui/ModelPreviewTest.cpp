@@ -71,6 +71,32 @@ TEST_F(ModelPreviewTest, EachShownPreviewHoldsItsOwnSlotAndOneTooManyIsLoggedAnd
     EXPECT_EQ(ModelPreview::Active().size(), static_cast<std::size_t>(ModelPreview::SlotCount - 1));
 }
 
+// A menu closed and reopened keeps its pictures (nothing to draw again at once) unless another
+// preview held the slot meanwhile and drew over it.
+TEST_F(ModelPreviewTest, AReopenedPreviewGetsItsSlotAndPictureBackUnlessAnotherHeldTheSlotMeanwhile) {
+    ModelPreview* first = Add();
+    ModelPreview* second = Add();
+    const int slot = first->Slot();
+    const std::uint64_t showing = first->Showing();
+    ASSERT_NE(showing, 0u);
+    EXPECT_NE(second->Showing(), showing);
+
+    first->GetGameObject().SetActive(false);
+    second->GetGameObject().SetActive(false);
+    second->GetGameObject().SetActive(true);  // the lowest free slot is first's, yet second goes home
+    first->GetGameObject().SetActive(true);
+    EXPECT_EQ(first->Slot(), slot);
+    EXPECT_EQ(first->Showing(), showing);
+
+    first->GetGameObject().SetActive(false);
+    ModelPreview* other = Add();  // takes the free slot and draws its own figure there
+    EXPECT_EQ(other->Slot(), slot);
+    other->GetGameObject().SetActive(false);
+    first->GetGameObject().SetActive(true);
+    EXPECT_EQ(first->Slot(), slot);
+    EXPECT_NE(first->Showing(), showing) << "the slot holds another figure's picture: draw this one afresh";
+}
+
 TEST_F(ModelPreviewTest, TheFigureTurnsAndBreathesInRealTimeWhileTheGameIsPaused) {
     ModelPreview* preview = Add();
     ASSERT_NE(preview->Model(), nullptr);

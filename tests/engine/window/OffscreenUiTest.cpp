@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -82,6 +84,34 @@ protected:
         return half;
     }
 
+    // A preview over the canvas between the two anchors, the figure in `skin`.
+    ModelPreview* AddPreview(const char* name, Vector2 anchorMin, Vector2 anchorMax, std::shared_ptr<Material> skin) {
+        GameObject* object = GameObject::Create(name);
+        object->GetTransform().SetParent(&_canvas->GetTransform(), false);
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->SetAnchorMin(anchorMin);
+        rect->SetAnchorMax(anchorMax);
+        rect->SetSizeDelta({0, 0});
+        auto* shown = object->AddComponent<ModelPreview>();
+        shown->SetMaterial(std::move(skin));
+        return shown;
+    }
+    // Pixels between the fractions `from` and `to` of the window's width for which `match(r, g, b)`
+    // holds.
+    template <class Match>
+    int PixelsInColumns(float from, float to, Match match) const {
+        const auto pixels = _window->ReadPixels();
+        const int w = _window->Width();
+        int found = 0;
+        for (int y = 0; y < _window->Height(); ++y) {
+            for (int x = static_cast<int>(from * static_cast<float>(w)); x < static_cast<int>(to * static_cast<float>(w)); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+                found += match(pixels[i], pixels[i + 1], pixels[i + 2]);
+            }
+        }
+        return found;
+    }
+
     std::unique_ptr<Window> _window;
     std::unique_ptr<GlRenderer> _scene;
     std::unique_ptr<UiGlRenderer> _ui;
@@ -113,36 +143,17 @@ std::shared_ptr<Material> OneColour(Color color) {
 }
 
 TEST_F(OffscreenUiTest, ModelPreviewsDrawTheirFigureInTheirOwnMaterialOverTheirBackgroundAndStopWhenSwitchedOff) {
-    auto preview = [&](const char* name, Vector2 anchorMin, Vector2 anchorMax, Color skin) {
-        GameObject* object = GameObject::Create(name);
-        object->GetTransform().SetParent(&_canvas->GetTransform(), false);
-        auto* rect = object->AddComponent<RectTransform>();
-        rect->SetAnchorMin(anchorMin);
-        rect->SetAnchorMax(anchorMax);
-        rect->SetSizeDelta({0, 0});
-        auto* shown = object->AddComponent<ModelPreview>();
-        shown->SetMaterial(OneColour(skin));
-        return shown;
-    };
-    ModelPreview* left = preview("Left", {0, 0}, {0.5f, 1}, Color::Red());
-    ModelPreview* right = preview("Right", {0.5f, 0}, {1, 1}, Color{0.1f, 0.9f, 0.1f, 1});
+    ModelPreview* left = AddPreview("Left", {0, 0}, {0.5f, 1}, OneColour(Color::Red()));
+    ModelPreview* right = AddPreview("Right", {0.5f, 0}, {1, 1}, OneColour(Color{0.1f, 0.9f, 0.1f, 1}));
     ASSERT_NE(left->Model(), nullptr) << "the runner is the default model";
     Frame();
     Frame();
     EXPECT_EQ(_scene->LastPreviewCount(), 2);
     // Pixels of the figure's colours, in the left and the right half of the window.
     auto count = [&](bool red, bool leftHalf) {
-        const auto pixels = _window->ReadPixels();
-        const int w = _window->Width();
-        int found = 0;
-        for (int y = 0; y < _window->Height(); ++y) {
-            for (int x = leftHalf ? 0 : w / 2; x < (leftHalf ? w / 2 : w); ++x) {
-                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
-                const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
-                found += red ? (r > 110 && g < 80 && b < 80) : (g > 110 && r < 90 && b < 90);
-            }
-        }
-        return found;
+        return PixelsInColumns(leftHalf ? 0.0f : 0.5f, leftHalf ? 0.5f : 1.0f, [red](int r, int g, int b) {
+            return red ? (r > 110 && g < 80 && b < 80) : (g > 110 && r < 90 && b < 90);
+        });
     };
     EXPECT_GT(count(true, true), 150);
     EXPECT_EQ(count(true, false), 0);
@@ -157,6 +168,39 @@ TEST_F(OffscreenUiTest, ModelPreviewsDrawTheirFigureInTheirOwnMaterialOverTheirB
     EXPECT_EQ(_scene->LastPreviewCount(), 1);
     EXPECT_EQ(count(false, false), 0);
     EXPECT_GT(count(true, true), 150);
+}
+
+// The previews share one picture, and each figure is drawn into its own square of it in one pass:
+// a purchase's cubes flying out of one square (they rise, spread and fall below the stand) must
+// never show in the squares beside it or below it.
+TEST_F(OffscreenUiTest, ABurstFliesOverItsOwnPreviewAndNeverIntoTheNeighbours) {
+    const auto blue = OneColour(Color{0.2f, 0.3f, 0.9f, 1});
+    // Side by side in thirds of the window, wider than tall so each square shows its whole width:
+    // the bought one, the next square of its row, and the square below it in the shared picture
+    // (the row's others hold their squares without being shown).
+    ModelPreview* bought = AddPreview("Bought", {0, 0.3f}, {1.0f / 3, 0.7f}, blue);
+    ModelPreview* beside = AddPreview("Beside", {1.0f / 3, 0.3f}, {2.0f / 3, 0.7f}, blue);
+    for (int i = 2; i < ModelPreview::SlotsPerRow; ++i) {
+        AddPreview("Unseen", {0, 0}, {0, 0}, blue);
+    }
+    ModelPreview* below = AddPreview("Below", {2.0f / 3, 0.3f}, {1, 0.7f}, blue);
+    ASSERT_EQ(beside->Slot(), bought->Slot() + 1);
+    ASSERT_EQ(below->Slot(), bought->Slot() + ModelPreview::SlotsPerRow);
+    auto gold = [&](float from, float to) {
+        return PixelsInColumns(from, to, [](int r, int g, int b) { return r > 150 && g > 100 && b < 90; });
+    };
+    Frame();
+    EXPECT_EQ(gold(0.0f, 1.0f), 0);
+    bought->Burst(Color{1.0f, 0.85f, 0.3f, 1.0f}, 200);
+    int overBought = 0;
+    int elsewhere = 0;
+    for (int frame = 0; frame < 75; ++frame) {
+        Frame();
+        overBought = std::max(overBought, gold(0.0f, 1.0f / 3));
+        elsewhere = std::max(elsewhere, gold(1.0f / 3, 1.0f));
+    }
+    EXPECT_GT(overBought, 30);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST_F(OffscreenUiTest, CyrillicAndTurkishTextDrawsRealGlyphsNotBoxes) {

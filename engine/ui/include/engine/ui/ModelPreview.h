@@ -51,6 +51,10 @@ public:
 
     // The slot this preview draws into, or -1 (disabled, or every slot taken).
     int Slot() const { return _slot; }
+    // A number of its own each time a preview takes a slot afresh (0: none yet), so the renderer can
+    // tell a slot's new holder from the one it drew last. Switched off and on again with nobody
+    // else in its slot meanwhile, a preview gets the same slot and number back: its picture stands.
+    std::uint64_t Showing() const { return _showing; }
     // The slot's square in atlas pixels, origin at the picture's top-left.
     Rect SlotPixels() const;
 
@@ -86,6 +90,8 @@ private:
     Color _background = Color::Clear();
 
     int _slot = -1;
+    int _lastSlot = -1;
+    std::uint64_t _showing = 0;
     float _clock = 0.0f;
     VoxelRigInput _rig;
     std::vector<VoxelPartPose> _poses;

@@ -9,7 +9,8 @@
 //   not shimmer as the camera orbits), sky and ambient light, vertex ambient occlusion, and fog;
 // - particle bursts (ParticleBurst);
 // - then the UI's model previews (ModelPreview), each into its slot of their shared picture, lit
-//   with the scene's colours but without shadows or fog;
+//   with the scene's colours but without shadows or fog (more than six: alternate halves each frame,
+//   except a new one and one with a burst around it, which are drawn every frame);
 // - faulty content as magenta boxes.
 // Objects are culled against the view and drawn instanced: one draw call per mesh and texture in
 // each pass, so a level of a few hundred pieces costs a few dozen calls.
@@ -42,8 +43,11 @@ public:
     // CPU time of the last frame spent choosing and batching what to draw (culling, posing and the
     // instance data), before any of it goes to GL.
     double LastPrepareMicroseconds() const { return _lastPrepareMicroseconds; }
-    // Model previews drawn in the last frame.
+    // Model previews drawn in the last frame (with more than six, about half of them: see above), and
+    // the CPU time that pass took on the calling thread (gathering, posing and submitting, with a
+    // software GL's vertex work; its rasteriser threads finish the pictures later and do not count).
     int LastPreviewCount() const { return _lastPreviewCount; }
+    double LastPreviewMicroseconds() const { return _lastPreviewMicroseconds; }
 
 private:
     void DrawPreviews(const SceneLightingValues& lighting);
@@ -55,6 +59,7 @@ private:
     int _lastDrawCalls = 0;
     double _lastPrepareMicroseconds = 0.0;
     int _lastPreviewCount = 0;
+    double _lastPreviewMicroseconds = 0.0;
 };
 
 }  // namespace engine
