@@ -24,7 +24,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Localization.h"
 #include "game/support/GameHarness.h"
-#include "support/FieldTweak.h"
+#include "support/FieldSetter.h"
 
 using peakrun::testing::GameHarness;
 using peakrun::testing::GameHarnessOptions;
@@ -263,7 +263,7 @@ TEST_P(JumpDownChance, SendsNoneOrEveryBotDownTheLowerRoute) {
     ASSERT_TRUE(level.Start());
     auto* jumpDown = level.Game().FindComponent<game::NavMeshLinkJumpDown>();
     ASSERT_NE(jumpDown, nullptr);
-    peakrun::testing::SetField(*jumpDown, "_chanceToJumpDown", chance);
+    peakrun::testing::FieldSetter(*jumpDown).Set("_chanceToJumpDown", chance);
     std::map<game::SceneNPC*, bool> tookLowerRoute;
     ASSERT_TRUE(level.Game().RunUntil(
         [&] {

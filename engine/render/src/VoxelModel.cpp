@@ -5,17 +5,11 @@
 #include <cmath>
 
 #include "engine/core/Fields.h"
+#include "engine/core/HexColor.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // "c=#RRGGBB" → the character and its colour (sRGB text, kept as written: our colours are authored
 // as they should look).
@@ -24,17 +18,7 @@ bool ParseColorEntry(const std::string& entry, char& key, Color& color) {
         return false;
     }
     key = entry[0];
-    float channels[3];
-    for (int i = 0; i < 3; ++i) {
-        const int hi = HexDigit(entry[3 + i * 2]);
-        const int lo = HexDigit(entry[4 + i * 2]);
-        if (hi < 0 || lo < 0) {
-            return false;
-        }
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    color = {channels[0], channels[1], channels[2], 1.0f};
-    return true;
+    return TryParseHexColor(std::string_view(entry).substr(3), color);
 }
 
 bool IsWhole(float v) { return std::isfinite(v) && std::abs(v - std::round(v)) < 1e-4f; }

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "GlShaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -44,20 +44,6 @@ void main() {
     fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
-
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Debug::LogError(std::string("UI renderer: shader does not compile: ") + log);
-    }
-    return shader;
-}
 
 GLuint MakeTexture(int width, int height, const std::uint8_t* pixels, bool smooth) {
     GLuint texture = 0;
@@ -106,14 +92,7 @@ struct UiGlRenderer::Resources {
 
 UiGlRenderer::UiGlRenderer(Window& window) : _window(window), _gl(std::make_unique<Resources>()) {
     Resources& gl = *_gl;
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    gl.Program = glCreateProgram();
-    glAttachShader(gl.Program, vs);
-    glAttachShader(gl.Program, fs);
-    glLinkProgram(gl.Program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    gl.Program = gl::LinkProgram(kVertexShader, kFragmentShader);
     gl.ScreenUniform = glGetUniformLocation(gl.Program, "uScreen");
     glGenVertexArrays(1, &gl.Vao);
     glGenBuffers(1, &gl.Vbo);
