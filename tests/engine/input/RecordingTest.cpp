@@ -7,25 +7,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "support/InputTestFixture.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchTracking.h"
 #include "engine/input/Touchscreen.h"
+#include "support/FileText.h"
 
 using namespace engine;
 using peakrun::testing::InputTestFixture;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using peakrun::testing::ReadWholeFile;
 
 class RecordingTest : public InputTestFixture {
 protected:
@@ -205,7 +200,7 @@ TEST_F(RecordingTest, PlayingAFileAndRecordingItAgainWritesTheSameFile) {
         Frame();
     }
     InputSystem::StopRecording();
-    EXPECT_EQ(ReadAll(copy), ReadAll(original));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(original));
 }
 
 TEST_F(RecordingTest, RecordingLivePlayAndReplayingItGivesTheSameActionValuesEveryFrame) {
