@@ -1,5 +1,6 @@
-// The lobby's costs: opening the skin shop (its twelve panels set up, their previews posed and the
-// canvas laid out again), and building the level list of eight levels with their buttons.
+// The lobby's costs: opening the skin shop (its twelve panels set up, their live previews dressed,
+// given their pictures and posed for their first frame, and the canvas laid out and batched), and
+// building the level list of eight levels with their buttons.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ModelPreview.h"
 #include "engine/ui/UiBatcher.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -55,6 +57,9 @@ void OpenShopWith12Panels(benchmark::State& state) {
     for (auto _ : state) {
         shop->Open(true);
         panels->Initialize();
+        for (engine::ModelPreview* preview : engine::ModelPreview::Active()) {
+            preview->Advance(1.0f / 60.0f);
+        }
         engine::Canvas::RebuildAll();
         engine::UiBatcher::Build(list);
         benchmark::DoNotOptimize(list);
@@ -64,6 +69,8 @@ void OpenShopWith12Panels(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["panels"] = static_cast<double>(panels->Panels().size());
+    shop->Open(true);
+    state.counters["previews"] = static_cast<double>(engine::ModelPreview::Active().size());
     engine::Runtime::Shutdown();
     engine::PlayerPrefs::Close();
 }

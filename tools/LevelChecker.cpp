@@ -24,6 +24,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,6 +38,9 @@ namespace fs = std::filesystem;
 using engine::Vector3;
 
 constexpr float kPositionTolerance = 0.05f;
+// How far from the navigation mesh the hero start and the bots' finish may lie (the mesh sits a
+// little above the ground and keeps clear of edges).
+constexpr float kOnMeshDistance = 1.5f;
 
 // The build index of `scene` in the assets' build list, or -1.
 int BuildIndexOf(const fs::path& scene, const fs::path& assetsRoot) {
@@ -119,6 +124,7 @@ public:
         CheckSavePoints();
         CheckPieces();
         CheckIds();
+        CheckNavigation();
     }
 
 private:
@@ -239,6 +245,46 @@ private:
                     claim(cutscene->Id(), *object, "the cutscene");
                 }
             }
+        }
+    }
+
+    // Bots run from around the hero start to the description's bot finish on the level's navigation
+    // mesh, links included. A level without a NavMeshSurface is built one here with the defaults, so
+    // a course whose finish cannot be walked to is found before bots are ever turned on for it.
+    void CheckNavigation() {
+        if (!_description) {
+            return;
+        }
+        if (!engine::NavMesh::IsBuilt()) {
+            engine::GameObject* surface = engine::GameObject::Create("LevelCheckerNavMeshSurface");
+            surface->AddComponent<engine::NavMeshSurface>();
+        }
+        if (!engine::NavMesh::IsBuilt()) {
+            Fault("", "the level has no walkable ground for a navigation mesh");
+            return;
+        }
+        const Vector3 start = _description->InitialHeroPosition.Position;
+        const Vector3 finish = _description->FinishBotPosition;
+        Vector3 onMesh;
+        if (!engine::NavMesh::SamplePosition(start, kOnMeshDistance, onMesh)) {
+            Fault("", "the hero start " + Text(start) + " is not on the navigation mesh (bots set off around it)");
+            return;
+        }
+        if (!engine::NavMesh::SamplePosition(finish, kOnMeshDistance, onMesh)) {
+            Fault("", "the bots' finish " + Text(finish) + " is not on the navigation mesh");
+            return;
+        }
+        std::vector<Vector3> corners;
+        if (!engine::NavMesh::CalculatePath(start, finish, corners)) {
+            std::string reached;
+            if (!corners.empty()) {
+                // To a tenth of a metre: where to look, not a float's last digits.
+                const auto tenth = [](float v) { return std::round(v * 10.0f) / 10.0f + 0.0f; };
+                const Vector3 last = corners.back();
+                reached = "; the mesh leads no farther than " + Text(Vector3(tenth(last.x), tenth(last.y), tenth(last.z)));
+            }
+            Fault("", "the bots' finish " + Text(finish) + " cannot be reached from the hero start " + Text(start) +
+                          " on the navigation mesh" + reached);
         }
     }
 

@@ -18,6 +18,11 @@ using Json = nlohmann::ordered_json;
 constexpr float kMaxGap = 5.0f;
 constexpr float kMaxRise = 2.0f;
 constexpr float kMaxRiseWithLongGap = 1.2f;  // over gaps above 3 m
+// The bots' navigation: how high a step they walk up, and how far in from a ground's edge a link
+// starts or ends (the mesh keeps about 0.6 m clear of every edge). The mesh keeps islands down to
+// 0.16 m² (the default drops them below 2.56 m²), so that stepping stones are part of it.
+constexpr float kBotClimb = 0.3f;
+constexpr float kLinkInset = 1.0f;
 
 Json Number(float value) {
     const double rounded = std::round(static_cast<double>(value) * 1000.0) / 1000.0;
@@ -143,10 +148,11 @@ private:
         if (kind == "Hazard") return Hazard(p);
         if (kind == "Pad") return Pad(p);
         if (kind == "Gems") return Gems(p);
+        if (kind == "Detour") return Detour(p);
         if (kind == "Cutscene") return CutscenePiece(p);
         if (kind == "Finish") return Finish(p);
         return Fail("unknown piece (Start, Platform, Save, Stones, Ferry, Lift, Turntable, Strip, Hazard, Pad, "
-                    "Gems, Cutscene, Finish)");
+                    "Gems, Detour, Cutscene, Finish)");
     }
 
     std::string NextId(const std::string& prefix) { return prefix + "-" + std::to_string(++_counter); }
@@ -166,12 +172,43 @@ private:
         Add(Json{{"id", NextId("platform")}, {"template", "Course/StaticPlatform"},
                  {"position", Vec(x, y, (z0 + z1) * 0.5f)}, {"scale", Vec(width, 1, z1 - z0)}});
         Grow(x - width * 0.5f, x + width * 0.5f, z0, z1, y);
+        Ground(x, y, z0, z1, width);
         _lastStart = z0;
         _lastEnd = z1;
         _lastWidth = width;
         _x = x;
         _y = y;
         _z = z1;
+    }
+
+    // Bots walk the navigation mesh, which covers the static ground. Where the course leaves the
+    // ground (a gap, a rise, a ride on a moving piece) an off-mesh link leaps them from the far end
+    // of the last ground to the near end of the next. Ground met by walking (no gap, a step the
+    // bots can climb) needs none.
+    void Ground(float x, float y, float z0, float z1, float width) {
+        const bool walkedOnto = _onGround && std::fabs(z0 - _groundEnd[2] - _groundInset) < 0.01f &&
+                                std::fabs(y - _groundEnd[1]) <= kBotClimb &&
+                                std::fabs(x - _groundEnd[0]) < (width + _groundWidth) * 0.5f - 1.0f;
+        const float inset = std::min(kLinkInset, (z1 - z0) * 0.5f);
+        if (_hasGround && !walkedOnto) {
+            AddLink("NavLink" + std::to_string(_links + 1), {_groundEnd[0], _groundEnd[1], _groundEnd[2]}, {x, y, z0 + inset});
+        }
+        _hasGround = true;
+        _onGround = true;
+        _groundEnd = {x, y, z1 - inset};
+        _groundInset = inset;
+        _groundWidth = width;
+    }
+
+    // Something bots cannot walk (a turntable): the next ground is linked from the last.
+    void LeaveGround() { _onGround = false; }
+
+    void AddLink(const std::string& name, std::array<float, 3> from, std::array<float, 3> to) {
+        const int n = ++_links;
+        _nav.push_back(Json{{"id", "nav-link-" + std::to_string(n)}, {"name", name},
+                            {"components", Json::array({Json{{"type", "NavMeshLink"},
+                                                             {"startPoint", Vec(from[0], from[1], from[2])},
+                                                             {"endPoint", Vec(to[0], to[1], to[2])}}})}});
     }
 
     void Step(Json step) { _route.push_back(std::move(step)); }
@@ -334,6 +371,7 @@ private:
         _lastStart = center - 3.5f;
         _lastEnd = center + 3.5f;
         _lastWidth = 0;  // nothing is placed on a turntable
+        LeaveGround();
         _z = center + 3.5f;
         GoTo(_x, center + 1.5f, 0.4f);
         return true;
@@ -349,6 +387,7 @@ private:
         Add(Json{{"id", NextId("strip")}, {"template", "Course/SpeedStrip"}, {"name", "SpeedStrip" + std::to_string(_counter)},
                  {"position", Vec(_x, _y, z0 + 6.0f)}, {"overrides", Json{{"SpeedPlatform", Json{{"_speed", Number(speed)}}}}}});
         Grow(_x - 2, _x + 2, z0, z0 + 12, _y);
+        Ground(_x, _y, z0, z0 + 12, 4);
         _z = z0 + 12.0f;
         GoTo(_x, z0 + 11.0f, 0.6f);
         AddPlatform(_x, _y, _z, _z + runOut, 5);
@@ -410,6 +449,54 @@ private:
                      {"position", Vec(x, _y, mid - length * 0.5f + 1.5f + 2.0f * static_cast<float>(i))},
                      {"overrides", Json{{"Gem", Json{{"_id", LevelLayout::StableId(_level.Name + "/gem/" + std::to_string(n))}}}}}});
         }
+        return true;
+    }
+
+    // The bots' side route: a lower ledge beside the last platform, with a link down to it and one
+    // back up. A jump-down point across the platform sends each bot down with `Chance`; a go-up point
+    // on the ledge sends it on to the finish. The player's route stays on the platform.
+    bool Detour(const Json& p) {
+        float side = 0, drop = 0, chance = 0;
+        if (!ReadNumber(p, "Side", side, 1, -1, 1) || side == 0 || !ReadNumber(p, "Drop", drop, 1.5f, 1, 4) ||
+            !ReadNumber(p, "Chance", chance, 0.5f, 0, 1)) {
+            return side == 0 ? Fail("\"Side\" is 1 or -1") : false;
+        }
+        if (_lastWidth <= 0 || _lastEnd - _lastStart < 16.0f) {
+            return Fail("a detour needs a static platform of at least 16 m before it");
+        }
+        const int n = ++_detours;
+        const std::string id = "detour-" + std::to_string(n);
+        const std::string name = "Detour" + std::to_string(n);
+        const float edge = _x + side * (_lastWidth * 0.5f - 1.0f);
+        const float lowX = _x + side * (_lastWidth * 0.5f + 3.0f);
+        const float lowY = _y - drop;
+        const float z0 = _lastStart + 5.0f;
+        const float z1 = _lastEnd - 3.0f;
+        const float mid = (z0 + z1) * 0.5f;
+        Add(Json{{"id", id}, {"template", "Course/StaticPlatform"}, {"name", name + "Ledge"},
+                 {"position", Vec(lowX, lowY, mid)}, {"scale", Vec(4, 1, z1 - z0)}});
+        Grow(lowX - 2.0f, lowX + 2.0f, z0, z1, lowY);
+        AddLink(name + "Down", {edge, _y, z0}, {lowX, lowY, z0 + 1.5f});
+        AddLink(name + "Up", {lowX, lowY, z1 - 1.5f}, {edge, _y, z1});
+        _nav.push_back(Json{{"id", id + "-point"}, {"name", name + "Point"}, {"position", Vec(lowX, lowY, mid)}});
+        const Json trigger{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Vec(0, 1, 0)}};
+        Json across = trigger;
+        across["size"] = Vec(_lastWidth, 2, 1);
+        _nav.push_back(Json{{"id", id + "-jump"}, {"name", name + "JumpDownPoint"}, {"layer", "Trigger"},
+                            {"position", Vec(_x, _y, _lastStart + 3.0f)},
+                            {"components", Json::array({across, Json{{"type", "NPCTriggerEnter"}},
+                                                        Json{{"type", "NavMeshLinkJumpDown"}, {"_chanceToJumpDown", Number(chance)}},
+                                                        Json{{"type", "JumpDownPointTrigger"},
+                                                             {"_triggerEnter", "#" + id + "-jump/NPCTriggerEnter"},
+                                                             {"_point", "#" + id + "-point"},
+                                                             {"_jumpDown", "#" + id + "-jump/NavMeshLinkJumpDown"}}})}});
+        Json onLedge = trigger;
+        onLedge["size"] = Vec(4, 2, 3);
+        _nav.push_back(Json{{"id", id + "-goup"}, {"name", name + "GoUpPoint"}, {"layer", "Trigger"},
+                            {"position", Vec(lowX, lowY, mid)},
+                            {"components", Json::array({onLedge, Json{{"type", "NPCTriggerEnter"}},
+                                                        Json{{"type", "GoUpPointTrigger"},
+                                                             {"_triggerEnter", "#" + id + "-goup/NPCTriggerEnter"}}})}});
         return true;
     }
 
@@ -571,7 +658,13 @@ private:
     }
 
     bool Assemble() {
-        _level.Scene = Json{{"name", _level.Name}, {"objects", _objects}};
+        Json objects = _objects;
+        objects.push_back(Json{{"id", "nav-surface"}, {"name", "NavMeshSurface"},
+                               {"components", Json::array({Json{{"type", "NavMeshSurface"}, {"minRegionArea", 0.16}}})}});
+        for (const Json& object : _nav) {
+            objects.push_back(object);
+        }
+        _level.Scene = Json{{"name", _level.Name}, {"objects", objects}};
         Json description{{"type", "LevelStaticData"}, {"LevelNumber", _level.Number}, {"Name", "Level " + std::to_string(_level.Number)},
                          {"Sprite", ""}, {"UseTimer", false}, {"OpenForAds", false}, {"OpenForGems", false},
                          {"GemsCost", 0}, {"SavePointsCount", static_cast<int>(_savePoints.size())}, {"SpawnBots", false},
@@ -613,6 +706,15 @@ private:
     std::array<float, 3> _finishAt{0, 0, 0};
     bool _finished = false;
     bool _hasRig = false;
+    // Navigation (appended after the course, so the course's own objects keep their order).
+    Json _nav = Json::array();
+    int _links = 0;
+    int _detours = 0;
+    bool _hasGround = false;
+    bool _onGround = false;
+    std::array<float, 3> _groundEnd{0, 0, 0};
+    float _groundInset = 0;
+    float _groundWidth = 0;
 };
 
 // Compact JSON with a space after each colon and comma, as content files are written by hand.

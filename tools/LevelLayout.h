@@ -25,10 +25,16 @@
 //   Strip     Speed 5, RunOut 8                  a speed strip pushing forward, then a run-out
 //   Hazard    Length 14, Width 6, Side 1         a platform with a hazard block on one side
 //   Pad       Side -1                            a jump-boost pad beside the route on the last platform
-//   Gem       Side 0, Height 1                   a gem over the last platform
+//   Gems      Side 1, Count 3                    a ledge of gems beside the last platform (the player's detour)
+//   Detour    Side 1, Drop 1.5, Chance 0.5       the bots' side route: a lower ledge beside the last
+//                                                platform (16 m or longer), a jump-down point that sends a
+//                                                bot down with Chance and a go-up point that sends it on
 //   Cutscene  Duration 4                         a triggered cutscene that looks over what follows
 //   Finish    Gap 3, Length 16, Width 8          the finish platform and finish line
 // "Intro": {"Duration": 6} at the top level adds a fly-over played when the level starts.
+//
+// The scene gets a navigation mesh over its static ground for the bots, and an off-mesh link wherever
+// the course leaves the ground: over each gap and rise, across each ride and each turntable.
 //
 // Generate() checks every number it reads (finite, in the range a hero can play) and names the
 // piece and field of the first fault.

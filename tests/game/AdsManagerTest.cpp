@@ -16,6 +16,7 @@
 #include "Logic/LoadLevelData.h"
 #include "Web/AdsPauser.h"
 #include "engine/ads/AdsSdk.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -115,6 +116,33 @@ TEST_F(AdsInGame, ClosedCurtainOffersAnInterstitialBetweenScenesOnceThePacingAll
     EXPECT_EQ(_game->CurtainScalesY(), (std::vector<float>{1.0f, 1.0f}));
     RunUntilNoAdvert();
     ASSERT_TRUE(_game->RunUntilPlaying());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// Level 1 entered while the interstitial offered behind the curtain shows: its fly-over waits for the
+// advert, plays at normal speed, and the level plays on at normal speed afterwards.
+TEST_F(AdsInGame, AnInterstitialAtTheLoadOfLevelOneHoldsItsFlyOverAndTheLevelPlaysOnAfterwards) {
+    Boot({}, 0.25f);
+    _game->RunUntil([] { return engine::AdsSdk::Showing() != nullptr; }, 1000);  // the first one, at 180 s
+    RunUntilNoAdvert();
+    _game->RunSeconds(61.0);
+    ASSERT_TRUE(Ads()->CanShowInterstitial());
+    _game->StateMachine()->Enter<game::LoadLevelState>(game::LoadLevelData{2});
+    ASSERT_TRUE(_game->RunUntil([] { return engine::AdsSdk::Showing() != nullptr; }, 40));
+    engine::TimelinePlayer* intro = nullptr;
+    bool playedBehindTheAdvert = false;
+    ASSERT_TRUE(_game->RunUntil(
+        [&] {
+            if (engine::GameObject* object = _game->Find("IntroFlyOver"); object != nullptr && intro == nullptr) {
+                intro = object->GetComponent<engine::TimelinePlayer>();
+            }
+            playedBehindTheAdvert |= intro != nullptr && intro->IsPlaying() && engine::AdsSdk::Showing() != nullptr;
+            return intro != nullptr && intro->IsFinished();
+        },
+        200));
+    EXPECT_FALSE(playedBehindTheAdvert);
+    ASSERT_TRUE(_game->RunUntilInControl());
+    RunUntilNoAdvert();
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
@@ -320,14 +348,16 @@ TEST_F(AdsInGame, PauseAlwaysLiftsAndRewardsArriveAtMostOnceForAnyOutcomes) {
                     }
                     break;
                 case 3:
-                    if (_game->ActiveStateName() == "GameLoopState") {
+                    // Nothing leaves a level while a cutscene holds the controls.
+                    if (_game->ActiveStateName() == "GameLoopState" && !_game->IsCutsceneShowing()) {
                         _game->StateMachine()->Enter<game::LoadLevelState>(
                             game::LoadLevelData{static_cast<int>(1 + random() % 2)});
                     }
                     break;
                 case 4:
                     // The player stops the game (a menu) and an interstitial is offered, then resumes.
-                    if (!game::AdsPauser::Instance()->IsAdsPaused()) {
+                    // No menu opens while a cutscene (level 1's fly-over) holds the controls.
+                    if (!game::AdsPauser::Instance()->IsAdsPaused() && !_game->IsCutsceneShowing()) {
                         expectedScale = (random() % 2) == 0 ? 0.0f : 1.0f;
                         engine::Time::SetTimeScale(expectedScale);
                     }
@@ -336,6 +366,8 @@ TEST_F(AdsInGame, PauseAlwaysLiftsAndRewardsArriveAtMostOnceForAnyOutcomes) {
             }
             _game->RunSeconds(0.05 + 0.5 * (random() % 4));
         }
+        RunUntilNoAdvert(20.0);
+        EXPECT_TRUE(_game->RunUntilInControl());  // a level 1 load: past its fly-over
         RunUntilNoAdvert(20.0);
         _game->RunSeconds(1.0);
         EXPECT_FALSE(game::AdsPauser::Instance()->IsAdsPaused());

@@ -1,12 +1,14 @@
-// Bots run the real levels headless: every bot reaches the finish taking the links, at one speed
-// within its borders, upright, stopping now and then; a paused game holds a leap in the air; the
-// jump-down chance sends none or all of them down the lower route; names cycle; a seed replays.
+// Bots run the real levels headless: on every level that spawns them every bot reaches the finish
+// taking the links, at one speed within its borders, upright, stopping now and then; a paused game
+// holds a leap in the air; the jump-down chance sends none or all of them down the lower route;
+// names cycle; a seed replays.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,9 @@
 #include "NPC/NPCSpawnInformation.h"
 #include "NPC/NavMeshLinkJumpDown.h"
 #include "NPC/SceneNPC.h"
+#include "ShippedLevels.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -95,6 +99,17 @@ struct RunCase {
     float FrameTime;
 };
 
+// Every shipped level whose description spawns bots, each at one of a few frame times (links and
+// stops are timed, so the bots must finish however the frames fall).
+std::vector<RunCase> LevelsWithBots() {
+    const float frameTimes[] = {1.0f / 30, 1.0f / 60, 1.0f / 45, 1.0f / 90};
+    std::vector<RunCase> cases;
+    for (int level : peakrun::testing::ShippedLevelsWithBots()) {
+        cases.push_back({level, frameTimes[(level - 1) % 4]});
+    }
+    return cases;
+}
+
 class BotsFinishTheLevel : public ::testing::TestWithParam<RunCase> {};
 
 // The whole run, watched frame by frame: links taken (StartJump), speed held, model upright.
@@ -141,8 +156,7 @@ TEST_P(BotsFinishTheLevel, EveryBotReachesTheFinishTakingLinksAtOneSpeedWithinIt
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BotsFinishTheLevel,
-                         ::testing::Values(RunCase{1, 1.0f / 30}, RunCase{2, 1.0f / 60}),
+INSTANTIATE_TEST_SUITE_P(Levels, BotsFinishTheLevel, ::testing::ValuesIn(LevelsWithBots()),
                          [](const ::testing::TestParamInfo<RunCase>& param) {
                              return "Level" + std::to_string(param.param.Level);
                          });
@@ -284,6 +298,49 @@ TEST_P(JumpDownChance, SendsNoneOrEveryBotDownTheLowerRoute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chances, JumpDownChance, ::testing::Values(0.0f, 1.0f));
+
+class GeneratedSideRoutes : public ::testing::TestWithParam<int> {};
+
+// The generated levels' side routes (the layouts' Detour pieces): with the jump-down chance at 1
+// every bot drops to each lower ledge, reaches its go-up point and still runs on to the finish.
+TEST_P(GeneratedSideRoutes, TakenByEveryBotAtChanceOneLeadBackToTheFinish) {
+    BotLevel level(GetParam());
+    ASSERT_TRUE(level.Start());
+    for (game::NavMeshLinkJumpDown* jumpDown : engine::Object::FindObjectsOfType<game::NavMeshLinkJumpDown>(true)) {
+        peakrun::testing::FieldSetter(*jumpDown).Set("_chanceToJumpDown", 1.0f);
+    }
+    std::vector<engine::Vector3> points;
+    for (int n = 1; engine::GameObject* point = level.Game().Find("Detour" + std::to_string(n) + "Point"); ++n) {
+        points.push_back(point->GetTransform().Position());
+    }
+    ASSERT_FALSE(points.empty()) << "the level has no side route";
+    std::map<game::SceneNPC*, std::set<std::size_t>> reached;
+    const bool finished = level.Game().RunUntil(
+        [&] {
+            for (game::SceneNPC* bot : level.Bots()) {
+                const engine::Vector3 p = bot->GetTransform().Position();
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    // Inside the go-up volume (4 x 2 x 3 m over the point).
+                    if (std::fabs(p.x - points[i].x) < 2.2f && std::fabs(p.z - points[i].z) < 1.8f &&
+                        std::fabs(p.y - points[i].y) < 1.5f) {
+                        reached[bot].insert(i);
+                    }
+                }
+            }
+            return level.AllIn("finished");
+        },
+        60 * 300);
+    EXPECT_TRUE(finished);
+    for (game::SceneNPC* bot : level.Bots()) {
+        EXPECT_EQ(reached[bot].size(), points.size()) << bot->NickName() << " kept to the upper route";
+        EXPECT_EQ(bot->State(), "finished") << bot->NickName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GeneratedSideRoutes, ::testing::Values(4, 6, 7, 8),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Level" + std::to_string(param.param);
+                         });
 
 TEST(BotRun, NicknamesAndSkinsCycleInListOrderFromTheSixthBotWithFiveNames) {
     BotLevel level(1);

@@ -29,7 +29,7 @@ protected:
         options.IsMobile = isMobile;
         _game = std::make_unique<GameHarness>(options);
         ASSERT_TRUE(_game->Boot());
-        ASSERT_TRUE(_game->RunUntilPlaying());
+        ASSERT_TRUE(_game->RunUntilInControl());
         _box = _game->FindComponent<game::ChatInputField>();
         _chat = _game->FindComponent<game::ChatText>();
         _nickname = _game->FindComponent<game::EnterNicknamePanel>();

@@ -60,6 +60,9 @@ CourseAutopilot& CourseAutopilot::WaitUntil(std::string what, Condition conditio
 game::HeroMove* CourseAutopilot::Mover() const {
     game::GameFactory* factory = _game.Factory();
     game::Hero* hero = factory == nullptr ? nullptr : factory->CurrentHero();
+    if (hero == nullptr) {
+        hero = _game.FindComponent<game::Hero>();  // the lobby's own hero, placed by its scene
+    }
     return hero == nullptr ? nullptr : hero->GetComponent<game::HeroMove>();
 }
 

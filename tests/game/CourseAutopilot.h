@@ -42,7 +42,7 @@ public:
     bool Run(std::uint64_t maxFrames);
     const std::string& Failure() const { return _failure; }
 
-    // The current hero's mover, or null.
+    // The current hero's mover (the level's, else the one the scene holds), or null.
     game::HeroMove* Mover() const;
 
 private:

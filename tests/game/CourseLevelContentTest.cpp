@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -86,6 +88,42 @@ TEST(CourseLevelContentIds, SavePointIdentitiesDifferBetweenTheLevels) {
         for (const game::SaveTrigger* save : engine::Object::FindObjectsOfType<game::SaveTrigger>(true)) {
             EXPECT_TRUE(ids.insert(save->Id()).second) << save->Id();
         }
+    }
+}
+
+// Across the eight levels every kind of course piece is in play somewhere: a layout edit that drops
+// the last jump-boost pad or the last side route for bots shows here. Read from the scene files and
+// the templates they place (one level deep, as scenes place them).
+TEST(CourseLevelContentSet, EveryKindOfCoursePieceIsUsedAcrossTheLevels) {
+    const std::string assets = std::string(PEAKRUN_SOURCE_DIR) + "/assets/";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    std::set<std::string> used;
+    auto collect = [&used](const nlohmann::json& objects) {
+        for (const nlohmann::json& object : objects) {
+            for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+                used.insert(component.value("type", ""));
+            }
+        }
+    };
+    for (int level = 1; level <= 8; ++level) {
+        const nlohmann::json scene = read(assets + "Scenes/Level" + std::to_string(level) + ".json");
+        ASSERT_TRUE(scene.is_object()) << "level " << level;
+        collect(scene["objects"]);
+        for (const nlohmann::json& object : scene["objects"]) {
+            if (object.contains("template")) {
+                const nlohmann::json placed = read(assets + "Resources/" + object["template"].get<std::string>() + ".json");
+                ASSERT_TRUE(placed.is_object()) << object["template"];
+                collect(placed["objects"]);
+            }
+        }
+    }
+    for (const char* piece : {"FlyingPlatform", "RotatingPlatform", "SpeedPlatform", "HitTrigger", "HighJump", "Gem",
+                              "JumpDownPointTrigger", "GoUpPointTrigger", "NavMeshLink", "CutsceneTrigger",
+                              "FinishTrigger", "SaveTrigger"}) {
+        EXPECT_EQ(used.count(piece), 1u) << "no level uses a " << piece;
     }
 }
 

@@ -26,7 +26,10 @@
 #include "Hero/HeroMove.h"
 #include "Infrastructure/Factory/GameFactory.h"
 #include "Logic/SaveLoadSystem.h"
+#include "ShippedLevels.h"
+#include "StaticData/LevelStaticData.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -306,6 +309,51 @@ TEST_P(GeneratedLevelFixture, PlaysTheLevelFromStartToFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GeneratedLevelFixture, ::testing::ValuesIn(GeneratedLevels()),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Level" + std::to_string(param.param);
+                         });
+
+// Where the hero is every half second while level `level`'s fixture plays, until the finish leads
+// away from the level; with `bots` false the level's description is changed to spawn none.
+std::vector<engine::Vector3> HeroTrack(int level, bool bots) {
+    std::vector<engine::Vector3> track;
+    GameHarness game(StartOn(level));
+    if (!game.Boot() || !engine::InputSystem::StartPlayback(FixturePath(level))) {
+        return track;
+    }
+    engine::Resources::Load<game::LevelStaticData>("Static Data/Levels/Level" + std::to_string(level))->SpawnBots = bots;
+    bool entered = false;
+    for (int frame = 0; frame < 60 * 60 * 4; frame += 30) {
+        game.RunFrames(30);
+        const bool playing = game.ActiveBuildIndex() == level + 1 && game.ActiveStateName() == "GameLoopState";
+        if (entered && game.ActiveBuildIndex() != level + 1) {
+            break;
+        }
+        entered = entered || playing;
+        game::Hero* hero = game.Factory() != nullptr ? game.Factory()->CurrentHero() : nullptr;
+        if (playing && hero != nullptr) {
+            track.push_back(hero->GetTransform().Position());
+        }
+        if (playing && bots) {
+            EXPECT_FALSE(game.Factory()->Npcs().empty()) << "the bots run beside the hero";
+            bots = false;  // checked once
+        }
+    }
+    return track;
+}
+
+class BotsBesideTheFixture : public ::testing::TestWithParam<int> {};
+
+// Bots share the course with the hero but never touch its run: the recorded input plays out the
+// same with and without them.
+TEST_P(BotsBesideTheFixture, LeaveTheHerosRunAsItIsWithoutThem) {
+    const std::vector<engine::Vector3> withBots = HeroTrack(GetParam(), true);
+    const std::vector<engine::Vector3> withoutBots = HeroTrack(GetParam(), false);
+    ASSERT_GT(withBots.size(), 20u);
+    EXPECT_EQ(withBots, withoutBots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotsBesideTheFixture, ::testing::ValuesIn(peakrun::testing::ShippedLevelsWithBots()),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Level" + std::to_string(param.param);
                          });

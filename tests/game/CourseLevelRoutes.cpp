@@ -10,6 +10,7 @@
 #include "Hero/HeroMove.h"
 #include "Logic/FlyingPlatform.h"
 #include "Logic/SaveLoadSystem.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
@@ -46,10 +47,20 @@ CourseAutopilot::Condition Playing(GameHarness& game, int buildIndex) {
     };
 }
 
+// Level 1's opening fly-over has played to its end and handed the controls back.
+CourseAutopilot::Condition IntroOver(GameHarness& game) {
+    return [&game] {
+        engine::GameObject* intro = game.Find("IntroFlyOver");
+        const auto* player = intro != nullptr ? intro->GetComponent<engine::TimelinePlayer>() : nullptr;
+        return player != nullptr && player->IsFinished() && !game.IsCutsceneShowing();
+    };
+}
+
 }  // namespace
 
-void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game) {
+void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game, int nextBuildIndex) {
     pilot.WaitUntil("level 1 is played", Playing(game, 2))
+        .WaitUntil("the fly-over has ended", IntroOver(game))
         .GoTo(0.0f, 23.0f)
         .JumpTo(0.0f, 29.0f)
         .GoTo(0.0f, 56.0f)
@@ -73,7 +84,7 @@ void AddLevelOneRoute(CourseAutopilot& pilot, GameHarness& game) {
         .JumpTo(0.0f, 197.0f)
         .GoTo(2.5f, 218.0f, 0.5f)  // over the speed strip, then round the hazard
         .GoTo(2.5f, 230.0f, 0.5f)
-        .GoTo(0.0f, 239.0f, 0.3f, Playing(game, 3));
+        .GoTo(0.0f, 239.0f, 0.3f, Playing(game, nextBuildIndex));
 }
 
 void AddLevelTwoRoute(CourseAutopilot& pilot, GameHarness& game) {

@@ -69,12 +69,17 @@ CourseTestBuild::CourseTestBuild(const std::vector<CourseTestLevel>& levels) {
         fs::create_symlink(testScenes / levels[i].SceneFile, _root / "Scenes" / scene);
         build += ", \"Scenes/" + scene + "\"";
         const engine::Vector3 start = levels[i].Start;
+        std::string botFinish;
+        if (const auto& finish = levels[i].BotFinish) {
+            botFinish = ", \"FinishBotPosition\": [" + Number(finish->x) + ", " + Number(finish->y) + ", " +
+                        Number(finish->z) + "]";
+        }
         Write(_root / "Resources" / "Static Data" / "Levels" / scene,
               "{\"type\": \"LevelStaticData\", \"LevelNumber\": " + std::to_string(level) +
                   ", \"Name\": \"Test " + std::to_string(level) +
                   "\", \"SpawnBots\": false, \"UseTimer\": false, \"InitialHeroPosition\": {\"Position\": [" +
-                  Number(start.x) + ", " + Number(start.y) + ", " + Number(start.z) +
-                  "], \"Rotation\": [0, 0, 0]}}\n");
+                  Number(start.x) + ", " + Number(start.y) + ", " + Number(start.z) + "], \"Rotation\": [0, 0, 0]}" +
+                  botFinish + "}\n");
     }
     Write(_root / "BuildSettings.json", build + "]}\n");
 }

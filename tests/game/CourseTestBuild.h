@@ -6,10 +6,11 @@
 // entry of the repository's assets/ and assets/Resources/ except the build list, the scenes and the
 // level descriptions, which it writes itself: build index 0 is the real start-up scene, 1 the real
 // lobby, and 2.. the given level scenes (files below tests/game/assets/Course/Scenes), each described
-// as level (build index - 1), without bots or timer, with the hero start given. Resources below
+// as level (build index - 1), without bots or timer, with the hero start (and the bots' finish) given. Resources below
 // tests/game/assets/Course/Resources (test timelines) join the repository's.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace peakrun::testing {
 struct CourseTestLevel {
     std::string SceneFile;  // below tests/game/assets/Course/Scenes ("Flat.json")
     engine::Vector3 Start;  // the hero start of the level description
+    std::optional<engine::Vector3> BotFinish = std::nullopt;  // the description's FinishBotPosition
 };
 
 class CourseTestBuild {

@@ -35,7 +35,7 @@ TEST(HeroRig, TheRunnersLimbsFollowStandingRunningAndJumping) {
         options.FrameTime = frameTime;
         peakrun::testing::GameHarness game(options);
         ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.RunUntilPlaying()) << "stuck in " << game.ActiveStateName();
+        ASSERT_TRUE(game.RunUntilInControl()) << "stuck in " << game.ActiveStateName();
         game::Hero* hero = game.Factory()->CurrentHero();
         ASSERT_NE(hero, nullptr);
         auto* body = hero->GetGameObject().GetComponentInChildren<SkinnedMeshRenderer>();

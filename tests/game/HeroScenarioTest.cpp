@@ -25,7 +25,7 @@ TEST(HeroScenario, LevelOnesHeroStandsOnTheStartWalksBehindItsCameraAndIsReporte
     options.StartLevel = 1;
     peakrun::testing::GameHarness game(options);
     ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.RunUntilPlaying()) << "stuck in " << game.ActiveStateName();
+    ASSERT_TRUE(game.RunUntilInControl()) << "stuck in " << game.ActiveStateName();
     game::Hero* hero = game.Factory()->CurrentHero();
     ASSERT_NE(hero, nullptr);
     game::HeroMove* mover = hero->GetHeroMove();

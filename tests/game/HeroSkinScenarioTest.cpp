@@ -4,45 +4,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Hero/Hero.h"
 #include "Hero/SkinChanger.h"
 #include "Hero/SkinsScriptableObject.h"
 #include "Infrastructure/Factory/GameFactory.h"
+#include "LobbyLookups.h"
 #include "Logic/SaveLoadSystem.h"
 #include "PersistenceTempDir.h"
 #include "UI/LevelButtonsSpawner.h"
 #include "UI/LobbyButton.h"
+#include "UI/SkinPanel.h"
+#include "UI/SkinPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ModelPreview.h"
 #include "game/support/GameHarness.h"
 
 using peakrun::testing::GameHarness;
 using peakrun::testing::GameHarnessOptions;
+using peakrun::testing::CatalogueSkin;
+using peakrun::testing::WornSkin;
 
 namespace {
 
-std::shared_ptr<engine::Material> CatalogueSkin(int number) {
-    auto skins = engine::Resources::Load<game::SkinsScriptableObject>("Skins");
-    return skins != nullptr ? skins->SkinMaterials[static_cast<std::size_t>(number)] : nullptr;
-}
-
-// What the hero made by the game's factory is wearing now; null without a hero.
-std::shared_ptr<engine::Material> WornSkin(GameHarness& game) {
-    game::Hero* hero = game.Factory() != nullptr ? game.Factory()->CurrentHero() : nullptr;
-    game::SkinChanger* changer = hero != nullptr ? hero->GetComponent<game::SkinChanger>() : nullptr;
-    return changer != nullptr && changer->Skin() != nullptr ? changer->Skin()->GetMaterial() : nullptr;
-}
-
 bool BootToLobby(GameHarness& game) {
-    return game.Boot() && game.RunUntilPlaying() && game.ActiveBuildIndex() == 1 && game.RunUntil([&] {
-               auto* spawner = game.FindComponent<game::LevelButtonsSpawner>();
-               return spawner != nullptr && !spawner->LobbyButtons().empty();
-           });
+    return game.Boot() && game.RunUntilPlaying() && game.ActiveBuildIndex() == 1 &&
+           game.RunUntil([&] { return peakrun::testing::LevelListIsBuilt(game); });
 }
 
 // Taps the named button as a player's finger does.
@@ -111,6 +105,33 @@ TEST(HeroSkinScenario, TheSkinBoughtAndSelectedInTheShopIsWornInTheLevelAndAfter
     GameHarness inTheLobby(options);
     ASSERT_TRUE(BootToLobby(inTheLobby));
     EXPECT_EQ(SkinOfAHeroMadeInTheLobby(inTheLobby), CatalogueSkin(Forest));
+}
+
+TEST(HeroSkinScenario, EveryShopPanelShowsATurningHeroInItsOwnSkinWhileTheShopIsOpen) {
+    GameHarness game;
+    ASSERT_TRUE(BootToLobby(game));
+    EXPECT_TRUE(engine::ModelPreview::Active().empty()) << "a closed shop draws no previews";
+    Tap(game, "ShopButton");
+    game.RunFrames(2);
+    auto* shop = game.FindComponent<game::SkinPanels>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Panels().size(), 12u);
+    std::set<const engine::Material*> worn;
+    for (std::size_t i = 0; i < shop->Panels().size(); ++i) {
+        engine::ModelPreview* preview = shop->Panels()[i].Get()->Preview();
+        ASSERT_NE(preview, nullptr) << i;
+        EXPECT_EQ(preview->GetMaterial(), CatalogueSkin(static_cast<int>(i))) << i;
+        EXPECT_GE(preview->Slot(), 0) << i;
+        worn.insert(preview->GetMaterial().get());
+    }
+    EXPECT_EQ(worn.size(), 12u);
+    EXPECT_EQ(engine::ModelPreview::Active().size(), 12u);
+    const float yaw = shop->Panels()[0].Get()->Preview()->Yaw();
+    game.RunSeconds(1.0);
+    EXPECT_GT(std::abs(shop->Panels()[0].Get()->Preview()->Yaw() - yaw), 10.0f);
+    EXPECT_EQ(game.Log().ErrorCount(), 0u);
+    Tap(game, "CloseShop");
+    EXPECT_TRUE(engine::ModelPreview::Active().empty());
 }
 
 std::string SaveWithSelectedSkin(int skin) {

@@ -49,6 +49,7 @@ const std::vector<ExpectedBinding> kBindings = {
     {"Jump", "<Gamepad>/buttonNorth", "", false, false},
     {"SwapLobbyPanel", "<Keyboard>/escape", "", false, false},
     {"SwapLobbyPanel", "<Keyboard>/tab", "", false, false},
+    {"SwapLobbyPanel", "<Gamepad>/start", "", false, false},  // a gamepad alone opens and closes the lobby
 };
 
 const std::regex kGuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");

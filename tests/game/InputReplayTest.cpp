@@ -53,7 +53,7 @@ TEST(InputReplay, ARunAtUnevenFrameTimesReplaysToTheSameEndStateWithItsRecordedT
             .StartLevel = 1});
         ASSERT_TRUE(game.Boot());
         ASSERT_TRUE(engine::InputSystem::StartRecording(recording, "phone"));
-        ASSERT_TRUE(game.RunUntilPlaying());
+        ASSERT_TRUE(game.RunUntilInControl());
         Key("w", true);
         game.RunSeconds(1.5);
         Key("d", true);

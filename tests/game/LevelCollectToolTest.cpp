@@ -189,8 +189,10 @@ TEST_F(LevelCheckToolTest, EveryShippedLevelPassesTheCheck) {
 }
 
 TEST_F(LevelCheckToolTest, FindsEachKindOfFaultInABrokenLevel) {
-    // Described with its start in the air and no save points.
-    peakrun::testing::CourseTestBuild build({{"Broken.json", {0.0f, 5.0f, 2.0f}}});
+    // Broken: described with its start in the air and no save points. Unreachable: its bots' finish
+    // lies on an island beyond the one a link leads to.
+    peakrun::testing::CourseTestBuild build({{"Broken.json", {0.0f, 5.0f, 2.0f}},
+                                             {"Unreachable.json", {0.0f, 0.0f, 2.0f}, engine::Vector3(0.0f, 0.0f, 50.0f)}});
     std::string errors;
     std::string output;
     EXPECT_EQ(RunTool({"check", "--assets", build.Root(), build.Root() + "/Scenes/Level1.json"}, errors, &output), 1)
@@ -205,10 +207,18 @@ TEST_F(LevelCheckToolTest, FindsEachKindOfFaultInABrokenLevel) {
         "\"FarSave\": the save point _id \"shared-id\" is also used by \"StartSave\"",
         "the level has no finish line",
         "the level has no bots' finish marker",
+        "the hero start (0, 5, 2) is not on the navigation mesh",
     };
     for (const char* fault : expected) {
         EXPECT_NE(output.find(fault), std::string::npos) << "missing: " << fault << "\nin:\n" << output;
     }
+
+    EXPECT_EQ(RunTool({"check", "--assets", build.Root(), build.Root() + "/Scenes/Level2.json"}, errors, &output), 1)
+        << output << errors;
+    EXPECT_NE(output.find("the bots' finish (0, 0, 50) cannot be reached from the hero start (0, 0, 2) on the "
+                          "navigation mesh; the mesh leads no farther than (0, 0.1, 35"),
+              std::string::npos)
+        << output << "(the link to the near island is taken, nothing leads on)";
 }
 
 TEST_F(LevelCheckToolTest, GenerateWritesTheSameLevelTwiceAndRefusesBadLayoutsNamingThePiece) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Audio/Core/SourceAudio.h"
+#include "LobbyLookups.h"
 #include "Logic/SaveLoadSystem.h"
 #include "PersistenceTempDir.h"
 #include "UI/LevelButtonsSpawner.h"
@@ -15,14 +16,18 @@
 #include "UI/LobbyLevelsChooser.h"
 #include "UI/LobbyPanel.h"
 #include "UI/NotificationPanel.h"
+#include "UI/PopUpFader.h"
+#include "Web/AdsPauser.h"
 #include "Logic/GameInformation.h"
 #include "Logic/Timer.h"
 #include "UI/SkinPanel.h"
 #include "Web/PlayerData.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/ParticleBurst.h"
+#include "engine/ui/ModelPreview.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/support/GameHarness.h"
@@ -41,9 +46,8 @@ public:
         if (!saveText.empty()) {
             Game.StoreSaveStoreText(saveText);
         }
-        return Game.Boot() && Game.RunUntilPlaying() && Game.ActiveBuildIndex() == 1 && Game.RunUntil([this] {
-                   return Spawner() != nullptr && !Spawner()->LobbyButtons().empty();
-               });
+        return Game.Boot() && Game.RunUntilPlaying() && Game.ActiveBuildIndex() == 1 &&
+               Game.RunUntil([this] { return peakrun::testing::LevelListIsBuilt(Game); });
     }
     engine::GameObject* Object(const std::string& name) const {
         engine::GameObject* found = Game.Find(name);
@@ -70,20 +74,10 @@ public:
     }
     game::LevelButtonsSpawner* Spawner() const { return Game.FindComponent<game::LevelButtonsSpawner>(); }
     game::LobbyButton* LevelButton(int levelNumber) const {
-        for (const auto& button : Spawner()->LobbyButtons()) {
-            if (button.Get() != nullptr && button.Get()->LevelNumber() == levelNumber) {
-                return button.Get();
-            }
-        }
-        return nullptr;
+        return peakrun::testing::LevelButton(Game, levelNumber);
     }
     engine::GameObject* Child(game::LobbyButton* button, const std::string& name) const {
-        for (engine::Transform* child : button->GetGameObject().GetTransform().Children()) {
-            if (child->GetGameObject().Name() == name) {
-                return &child->GetGameObject();
-            }
-        }
-        return nullptr;
+        return peakrun::testing::ChildNamed(button->GetGameObject(), name);
     }
     std::string Text(const std::string& name) const {
         engine::GameObject* found = Object(name);
@@ -238,7 +232,9 @@ TEST(LobbyShopScenario, GemsBuyASkinWhichStaysOwnedAndSelectedAfterARestart) {
         EXPECT_TRUE(lobby.Active("skin-1-border"));
         EXPECT_FALSE(lobby.Active("skin-0-border"));
         EXPECT_EQ(lobby.Object("ShopSound")->GetComponent<game::SourceAudio>()->CurrentKey, "Purchase");
-        EXPECT_FALSE(engine::ParticleBurst::Alive(engine::Time::GetTime()).empty());
+        // The celebration flies around the bought skin's own preview, over the shop.
+        EXPECT_FALSE(lobby.Object("PreviewOcean")->GetComponent<engine::ModelPreview>()->Particles().empty());
+        EXPECT_TRUE(lobby.Object("PreviewClassic")->GetComponent<engine::ModelPreview>()->Particles().empty());
     }
     LobbyShop again(options);
     ASSERT_TRUE(again.Start());
@@ -322,7 +318,9 @@ TEST(LobbyShopScenario, TheTimeSkinOfAFreshSaveCountsDownTenMinutesAndEndsOwnedB
     LobbyShop lobby;
     ASSERT_TRUE(lobby.Start());
     lobby.Game.RunSeconds(2.2);
-    EXPECT_EQ(lobby.Text("skin-9-price"), "0958");
+    EXPECT_EQ(lobby.Text("skin-9-price"), "09:58");
+    lobby.Game.RunSeconds(1.0);
+    EXPECT_EQ(lobby.Text("lobby-notification-text"), "FOR FREE VIA: 09:57");
     lobby.Game.RunSeconds(600.0);
     EXPECT_TRUE(game::SaveLoadSystem::IsSkinPurchased(9));
     EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 0);
@@ -344,6 +342,58 @@ TEST(LobbyShopScenario, TheReminderComesTenSecondsIntoTheSceneThenEveryForty) {
     ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 2; }, 60 * 45));
     EXPECT_NEAR(game::GameInformation::LastNotificationTime - first, 40.0f, 0.05f);
     EXPECT_EQ(lobby.Text("lobby-notification-text").rfind("FOR FREE VIA: ", 0), 0u);
+    // Each turn pops the reminder up for a while through its animator, which knows the trigger.
+    auto* popUp = lobby.Object("FreeSkinNotification")->GetComponent<game::PopUpFader>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(lobby.Game.RunUntil([&] { return popUp->IsShowing(); }, 5));
+    lobby.Game.RunSeconds(8.0);
+    EXPECT_FALSE(popUp->IsShowing());
+    EXPECT_FALSE(lobby.Game.LogContainsError("FreeSkinNotification"));
+}
+
+TEST(LobbyShopScenario, AReminderWhoseAnimatorHasNoControllerLogsOneLineAndKeepsItsTurns) {
+    LobbyShop lobby;
+    ASSERT_TRUE(lobby.Start());
+    engine::GameObject* notification = lobby.Object("FreeSkinNotification");
+    notification->GetComponent<engine::Animator>()->SetController(engine::AnimatorController{});
+    auto* reminder = notification->GetComponent<game::NotificationPanel>();
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 2; }, 60 * 55));
+    std::size_t lines = 0;
+    for (const engine::LogLine& line : lobby.Game.Log().Lines()) {
+        lines += line.Text.find("FreeSkinNotification") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1u) << "the missing trigger is reported once, not at every turn";
+    EXPECT_TRUE(lobby.Game.LogContainsError("no parameter"));
+    EXPECT_FALSE(notification->GetComponent<game::PopUpFader>()->IsShowing());
+    // The lobby goes on working: the shop opens and closes.
+    ASSERT_TRUE(lobby.Press("ShopButton"));
+    EXPECT_TRUE(lobby.Active("Shop"));
+    ASSERT_TRUE(lobby.Press("CloseShop"));
+    EXPECT_FALSE(lobby.Active("Shop"));
+}
+
+TEST(LobbyShopScenario, TheReminderWaitsOutAnAdvertAndComesTenSecondsOfPlayIn) {
+    GameHarnessOptions options = WithHouseAdverts();
+    options.Ads.ShowSeconds = 6.0f;
+    LobbyShop lobby(options);
+    ASSERT_TRUE(lobby.Start());
+    auto* reminder = lobby.Object("FreeSkinNotification")->GetComponent<game::NotificationPanel>();
+    lobby.Game.RunSeconds(7.0);
+    ASSERT_EQ(reminder->Shown(), 0);
+    game::LobbyButton* second = lobby.LevelButton(2);
+    lobby.Press("NextLevel");
+    ASSERT_TRUE(lobby.Child(second, "OpenForAdvert")->GetComponent<engine::Button>()->Press());
+    ASSERT_TRUE(lobby.Game.RunUntil([] { return game::AdsPauser::Instance()->IsAdsPaused(); }, 10));
+    const float advertFrom = engine::Time::RealtimeSinceStartup();
+    // Nothing pops up over the advert, though ten seconds of the scene have passed on the clock.
+    ASSERT_TRUE(lobby.Game.RunUntil([] { return !game::AdsPauser::Instance()->IsAdsPaused(); }, 60 * 8));
+    EXPECT_EQ(reminder->Shown(), 0);
+    EXPECT_GE(engine::Time::RealtimeSinceStartup() - advertFrom, 5.9f);
+    // The advert's time is not play: the reminder comes once the scene has run ten seconds of game time.
+    ASSERT_TRUE(lobby.Game.RunUntil([&] { return reminder->Shown() == 1; }, 60 * 5));
+    EXPECT_NEAR(game::GameInformation::LastNotificationTime -
+                    (engine::Time::GetTime() - engine::Time::TimeSinceLevelLoad()),
+                10.0f, 0.1f);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::string TextOf(const GameHarness& game, const std::string& name) {
 TEST(UiHudScenario, LevelOneShowsTheHudWithItsCountersAndPhoneControls) {
     GameHarness game(LevelOne(true));
     ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.RunUntilPlaying());
+    ASSERT_TRUE(game.RunUntilInControl());
     EXPECT_EQ(TextOf(game, "DeathCountText"), "Deaths: 0");
     EXPECT_EQ(TextOf(game, "JumpText"), "Jump");
     for (const char* control : {"GemsPanel", "DeathCounter", "TouchLookField", "OnScreenStick", "JumpButton"}) {
@@ -48,7 +48,7 @@ TEST(UiHudScenario, TouchDragOverTheLookFieldTurnsTheCameraAtEveryFrameTime) {
     for (const float frameTime : {1.0f / 30.0f, 1.0f / 60.0f, 1.0f / 144.0f}) {
         GameHarness game(LevelOne(true, frameTime));
         ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.RunUntilPlaying(1200));
+        ASSERT_TRUE(game.RunUntilInControl(2400));
         auto* rig = game.FindComponent<game::CameraOrbit>();
         ASSERT_NE(rig, nullptr);
         const float yaw = rig->Rotation().y;
@@ -63,7 +63,7 @@ TEST(UiHudScenario, TouchDragOverTheLookFieldTurnsTheCameraAtEveryFrameTime) {
 TEST(UiHudScenario, OnScreenStickAndJumpButtonFeedTheGamepadActions) {
     GameHarness game(LevelOne(true));
     ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.RunUntilPlaying());
+    ASSERT_TRUE(game.RunUntilInControl());
     auto* input = game::AllServices::Container().Single<game::IInputService>();
     const std::optional<Vector2> stick = game.UiCenter("OnScreenStick");
     ASSERT_TRUE(stick);
@@ -90,7 +90,7 @@ TEST(UiHudScenario, OnScreenStickAndJumpButtonFeedTheGamepadActions) {
 TEST(UiHudScenario, DesktopPlaysWithALockedCursorAndNoTouchControls) {
     GameHarness game(LevelOne(false));
     ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.RunUntilPlaying());
+    ASSERT_TRUE(game.RunUntilInControl());
     game.RunFrames(2);
     EXPECT_FALSE(game.UiCenter("OnScreenStick").has_value());
     EXPECT_FALSE(game.UiCenter("TouchLookField").has_value());

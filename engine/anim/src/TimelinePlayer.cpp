@@ -14,8 +14,40 @@
 
 namespace engine {
 
+// "_asset" read softly: a sequence that cannot be read is remembered with its reason instead of
+// failing the scene load, since a level must still load without its cutscene.
+class TimelinePlayer::SequenceField final : public AssetField {
+public:
+    explicit SequenceField(TimelinePlayer& player) : _player(player) {}
+    std::string Path() const override {
+        return _player._asset ? _player._asset->ResourcePath() : _player._unreadPath;
+    }
+    bool LoadPath(const std::string& path, std::string& /*error*/) override {
+        std::string reason;
+        std::shared_ptr<TimelineAsset> loaded = Resources::Load<TimelineAsset>(path, &reason);
+        Clear();
+        if (loaded) {
+            _player._asset = std::move(loaded);
+        } else {
+            _player._unreadPath = path;
+            _player._unreadReason = reason.empty() ? "it is not a TimelineAsset" : reason;
+        }
+        return true;
+    }
+    void Clear() override {
+        _player._asset.reset();
+        _player._unreadPath.clear();
+        _player._unreadReason.clear();
+        _player._logged = false;
+    }
+
+private:
+    TimelinePlayer& _player;
+};
+
 void TimelinePlayer::Reflect(Fields& fields) {
-    fields.Field("_asset", _asset);
+    SequenceField sequence(*this);
+    fields.VisitAsset("_asset", sequence);
     fields.Field("_updateMode", _updateMode);
     fields.Field("_wrapMode", _wrapMode);
     fields.Field("_playOnAwake", _playOnAwake);
@@ -24,6 +56,8 @@ void TimelinePlayer::Reflect(Fields& fields) {
 void TimelinePlayer::SetAsset(std::shared_ptr<TimelineAsset> asset) {
     Stop();
     _asset = std::move(asset);
+    _unreadPath.clear();
+    _unreadReason.clear();
     _logged = false;
 }
 
@@ -33,7 +67,7 @@ double TimelinePlayer::Duration() const {
 
 std::string TimelinePlayer::AssetName() const {
     if (!_asset) {
-        return "(none)";
+        return _unreadPath.empty() ? "(none)" : "\"" + _unreadPath + "\"";
     }
     return _asset->ResourcePath().empty() ? "(made in code)" : "\"" + _asset->ResourcePath() + "\"";
 }
@@ -81,7 +115,7 @@ bool TimelinePlayer::ResolveTargets(std::vector<GameObject*>& targets, std::stri
 
 std::string TimelinePlayer::Fault() const {
     if (!_asset) {
-        return "no sequence is set";
+        return _unreadReason.empty() ? "no sequence is set" : "the file cannot be read (" + _unreadReason + ")";
     }
     if (std::string fault = _asset->Validate(); !fault.empty()) {
         return fault;

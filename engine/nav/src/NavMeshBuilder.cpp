@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -53,7 +54,7 @@ NavBuildResult BuildNavMeshData(const std::vector<float>& vertices, const std::v
     config.walkableRadius = static_cast<int>(std::ceil(settings.AgentRadius / config.cs));
     config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
     config.maxSimplificationError = 1.3f;
-    config.minRegionArea = 64;
+    config.minRegionArea = std::max(1, static_cast<int>(std::lround(settings.MinRegionArea / (config.cs * config.cs))));
     config.mergeRegionArea = 400;
     config.maxVertsPerPoly = 6;
     config.detailSampleDist = 6.0f * config.cs;

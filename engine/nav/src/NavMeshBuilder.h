@@ -15,6 +15,9 @@ struct NavBuildSettings {
     float AgentSlope = 45.0f;
     float CellSize = 0.2f;
     float CellHeight = 0.1f;
+    // Walkable islands smaller than this (square metres, after the agent's clearance is taken off
+    // their edges) are dropped from the mesh. 2.56 m² is 64 cells of 0.2 m.
+    float MinRegionArea = 2.56f;
 };
 
 struct NavLinkInput {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ void NavMeshSurface::Reflect(Fields& fields) {
     fields.Field("agentSlope", _agentSlope);
     fields.Field("cellSize", _cellSize);
     fields.Field("cellHeight", _cellHeight);
+    fields.Field("minRegionArea", _minRegionArea);
     fields.Field("includeLayers", _includeLayers);
 }
 
@@ -90,9 +92,11 @@ bool NavMeshSurface::BuildNavMesh() {
     const auto started = std::chrono::steady_clock::now();
     Scene* scene = GetGameObject().GetScene();
     const std::string level = scene != nullptr ? scene->Name() : std::string("?");
-    if (!(_cellSize > 0.0f) || !(_cellHeight > 0.0f) || !(_agentRadius > 0.0f) || !(_agentHeight > 0.0f)) {
+    if (!(_cellSize > 0.0f) || !(_cellHeight > 0.0f) || !(_agentRadius > 0.0f) || !(_agentHeight > 0.0f) ||
+        !(_minRegionArea >= 0.0f) || !std::isfinite(_minRegionArea)) {
         Debug::LogError("NavMeshSurface on '" + GetGameObject().Name() + "' in level '" + level +
-                        "': cell and agent sizes must be above 0; the level has no navigation mesh");
+                        "': cell and agent sizes must be above 0 (and minRegionArea 0 or more); the level has no "
+                        "navigation mesh");
         return false;
     }
 
@@ -129,6 +133,7 @@ bool NavMeshSurface::BuildNavMesh() {
     settings.AgentSlope = _agentSlope;
     settings.CellSize = _cellSize;
     settings.CellHeight = _cellHeight;
+    settings.MinRegionArea = _minRegionArea;
     detail::NavBuildResult built = detail::BuildNavMeshData(vertices, triangles, links, settings);
     NavWorld& world = NavWorld::Get();
     if (built.Data == nullptr) {

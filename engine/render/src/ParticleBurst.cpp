@@ -28,12 +28,16 @@ float Unit() { return static_cast<float>(NextBits() & 0xFFFFFF) / static_cast<fl
 }  // namespace
 
 void ParticleBurst::Emit(Vector3 position, engine::Color color, int count, const ParticleBurstOptions& options) {
-    count = std::clamp(count, 0, 512);
     const float now = Time::GetTime();
     Alive(now);  // make room from the dead first: headless runs never draw, so never sweep otherwise
-    std::vector<Particle>& pool = Pool();
+    EmitInto(Pool(), MaxParticles, position, color, count, now, options);
+}
+
+void ParticleBurst::EmitInto(std::vector<Particle>& pool, std::size_t capacity, Vector3 position, engine::Color color,
+                             int count, float now, const ParticleBurstOptions& options) {
+    count = std::clamp(count, 0, 512);
     for (int i = 0; i < count; ++i) {
-        if (pool.size() >= MaxParticles) {
+        if (pool.size() >= capacity) {
             pool.erase(pool.begin());
         }
         const float yaw = Unit() * 6.2831853f;
@@ -57,9 +61,12 @@ void ParticleBurst::Emit(Vector3 position, engine::Color color, int count, const
 }
 
 const std::vector<ParticleBurst::Particle>& ParticleBurst::Alive(float now) {
-    std::vector<Particle>& pool = Pool();
+    Sweep(Pool(), now);
+    return Pool();
+}
+
+void ParticleBurst::Sweep(std::vector<Particle>& pool, float now) {
     std::erase_if(pool, [now](const Particle& p) { return now - p.BornAt >= p.Lifetime || now < p.BornAt; });
-    return pool;
 }
 
 Vector3 ParticleBurst::PositionAt(const Particle& p, float now) {

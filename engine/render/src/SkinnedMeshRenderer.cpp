@@ -78,17 +78,25 @@ void SkinnedMeshRenderer::LateUpdate() {
         _rig.Speed = animator->HasParameter("Speed") ? animator->GetFloat("Speed") : 0.0f;
         _rig.Grounded = animator->HasParameter("Grounded") ? animator->GetBool("Grounded") : true;
     }
-    _rig.Speed = std::clamp(_rig.Speed, 0.0f, 1.0f);
-    _rig.Time += dt;
-    _rig.RunPhase = std::fmod(_rig.RunPhase + dt * kStridesPerSecond * (0.35f + 0.65f * _rig.Speed) *
-                                                  (_rig.Speed > 0.02f ? 1.0f : 0.0f),
-                              1.0f);
+    AdvanceVoxelRig(_rig, dt);
+    PoseVoxelModel(*model, _rig, _poses);
+}
+
+void AdvanceVoxelRig(VoxelRigInput& rig, float dt) {
+    rig.Speed = std::clamp(rig.Speed, 0.0f, 1.0f);
+    rig.Time += dt;
+    rig.RunPhase = std::fmod(rig.RunPhase + dt * kStridesPerSecond * (0.35f + 0.65f * rig.Speed) *
+                                                (rig.Speed > 0.02f ? 1.0f : 0.0f),
+                             1.0f);
     // Ease into and out of the air pose so a bump does not snap the limbs.
-    const float target = _rig.Grounded ? 0.0f : 1.0f;
-    _rig.Airborne += (target - _rig.Airborne) * std::clamp(dt * 10.0f, 0.0f, 1.0f);
-    _poses.resize(model->Parts().size());
-    for (std::size_t i = 0; i < _poses.size(); ++i) {
-        _poses[i] = PoseVoxelPart(model->Parts()[i].Name, _rig);
+    const float target = rig.Grounded ? 0.0f : 1.0f;
+    rig.Airborne += (target - rig.Airborne) * std::clamp(dt * 10.0f, 0.0f, 1.0f);
+}
+
+void PoseVoxelModel(const VoxelModel& model, const VoxelRigInput& input, std::vector<VoxelPartPose>& poses) {
+    poses.resize(model.Parts().size());
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        poses[i] = PoseVoxelPart(model.Parts()[i].Name, input);
     }
 }
 

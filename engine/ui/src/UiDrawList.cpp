@@ -45,7 +45,8 @@ void UiDrawList::AddQuad(const Vector2 corners[4], const Rect& uv, Color color) 
 }
 
 void UiDrawList::AddQuad(const Rect& screen, const Rect& uv, const Color (&colors)[4]) {
-    const bool anyVisible = colors[0].a > 0.0f || colors[1].a > 0.0f || colors[2].a > 0.0f || colors[3].a > 0.0f;
+    const bool anyVisible =
+        colors[0].a > 0.0f || colors[1].a > 0.0f || colors[2].a > 0.0f || colors[3].a > 0.0f;
     if (Rect::Intersect(screen, _clip).IsEmpty() || !anyVisible) {
         return;
     }

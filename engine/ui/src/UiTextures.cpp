@@ -61,6 +61,23 @@ std::uint32_t UiTextures::Load(const std::string& path) {
     return id;
 }
 
+std::uint32_t UiTextures::Target(const std::string& name, int width, int height) {
+    Store& store = TheStore();
+    const std::string key = "target:" + name;  // never a file path: those do not start so
+    if (auto found = store.ByPath.find(key); found != store.ByPath.end()) {
+        return found->second;
+    }
+    UiImage image;
+    image.Path = key;
+    image.Width = width;
+    image.Height = height;
+    image.IsTarget = true;
+    store.Images.push_back(std::move(image));
+    const auto id = static_cast<std::uint32_t>(store.Images.size());
+    store.ByPath[key] = id;
+    return id;
+}
+
 const UiImage* UiTextures::Get(std::uint32_t id) {
     Store& store = TheStore();
     return id >= 1 && id <= store.Images.size() ? &store.Images[id - 1] : nullptr;

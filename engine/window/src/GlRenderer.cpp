@@ -16,6 +16,7 @@
 #include "GlMath.h"
 #include "GlMeshes.h"
 #include "GlShaders.h"
+#include "GlTargets.h"
 #include "GlTextures.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/VoxelMesher.h"
+#include "engine/ui/ModelPreview.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -89,6 +91,90 @@ Instance MakeInstance(const Matrix4& model, Vector3 scale, float alpha, int styl
 
 const Vector3 kFallbackCamera{0.0f, 6.0f, -12.0f};
 
+// The placement of each part of a voxel model drawn at `objectMatrix`, posed by `poses` when given
+// (a character's rig); `place(part, matrix)` is called for every part in order.
+template <class Place>
+void PlaceVoxelParts(const VoxelModel& model, const std::vector<VoxelPartPose>* poses, const Matrix4& objectMatrix,
+                     std::size_t partCount, Place place) {
+    for (std::size_t part = 0; part < partCount; ++part) {
+        Matrix4 partMatrix = Matrix4::Identity();
+        if (poses && part < poses->size()) {
+            const VoxelPartPose& pose = (*poses)[part];
+            const Vector3 pivot = (model.Parts()[part].Pivot - model.Origin()) * model.VoxelSize();
+            Matrix4 toPivot = Matrix4::Identity();
+            toPivot.At(0, 3) = -pivot.x;
+            toPivot.At(1, 3) = -pivot.y;
+            toPivot.At(2, 3) = -pivot.z;
+            partMatrix = gl::ModelMatrix(pivot + pose.Shift, pose.Rotation, Vector3::One()) * toPivot;
+        }
+        place(part, objectMatrix * partMatrix);
+    }
+}
+
+// A particle of a burst at `now` on its clock, as a small spinning plain cube.
+Instance ParticleInstance(const ParticleBurst::Particle& p, float now, Vector3& at, float& size) {
+    size = ParticleBurst::SizeAt(p, now);
+    const float age = now - p.BornAt;
+    const Quaternion spin = Quaternion::Euler(age * p.Spin, age * p.Spin * 0.7f, 0.0f);
+    at = ParticleBurst::PositionAt(p, now);
+    Instance instance = MakeInstance(gl::ModelMatrix(at, spin, {size, size, size}), {size, size, size}, p.Color.a,
+                                     kPlain, 0.8f);
+    PutColor(instance.Palette, p.Color);
+    return instance;
+}
+
+// The previews' shared picture: one colour texture with a depth buffer, drawn slot by slot.
+struct PreviewAtlas {
+    GLuint Framebuffer = 0;
+    GLuint Color = 0;
+    GLuint Depth = 0;
+    bool Failed = false;
+
+    bool Ready() {
+        if (Framebuffer != 0 || Failed) {
+            return Framebuffer != 0;
+        }
+        const int size = ModelPreview::AtlasSize;
+        glGenTextures(1, &Color);
+        glBindTexture(GL_TEXTURE_2D, Color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &Depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, Depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+        glGenFramebuffers(1, &Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Depth);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            Debug::LogError("renderer: the model previews' picture cannot be made on this GL; previews stay empty");
+            Release();
+            Failed = true;
+            return false;
+        }
+        gl::SetTargetTexture(ModelPreview::AtlasTexture(), Color);
+        return true;
+    }
+    void Release() {
+        if (Framebuffer != 0) {
+            glDeleteFramebuffers(1, &Framebuffer);
+        }
+        if (Depth != 0) {
+            glDeleteRenderbuffers(1, &Depth);
+        }
+        if (Color != 0) {
+            glDeleteTextures(1, &Color);
+        }
+        Framebuffer = Color = Depth = 0;
+        gl::ForgetTargetTextures();
+    }
+};
+
 }  // namespace
 
 struct GlRenderer::Resources {
@@ -120,6 +206,13 @@ struct GlRenderer::Resources {
     std::map<GroupKey, std::vector<Instance>> Seen;
     std::map<int, std::vector<Instance>> Casters;
     std::vector<Instance> Staging;
+    PreviewAtlas Previews;
+    struct PreviewDraw {
+        int Slot = 0;
+        int MeshIndex = 0;
+        std::pair<std::size_t, std::size_t> Range;
+    };
+    std::vector<PreviewDraw> PreviewDraws;
 
     std::vector<int>& MeshesOf(const std::shared_ptr<VoxelModel>& model) {
         CachedModel& cached = Models[model.get()];
@@ -183,6 +276,7 @@ void GlRenderer::Shutdown() {
         glDeleteBuffers(1, &mesh.Vbo);
         glDeleteVertexArrays(1, &mesh.Vao);
     }
+    _gl->Previews.Release();
     _gl->Meshes.clear();
     _gl->Models.clear();
     _gl->Textures.Clear();
@@ -287,25 +381,15 @@ void GlRenderer::Render() {
             const std::vector<int>& parts = gl.MeshesOf(model);
             const auto* character = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
             const std::vector<VoxelPartPose>* poses = character ? &character->PartPoses() : nullptr;
-            for (std::size_t part = 0; part < parts.size(); ++part) {
-                Matrix4 partMatrix = Matrix4::Identity();
-                if (poses && part < poses->size()) {
-                    const VoxelPartPose& pose = (*poses)[part];
-                    const Vector3 pivot = (model->Parts()[part].Pivot - model->Origin()) * model->VoxelSize();
-                    Matrix4 toPivot = Matrix4::Identity();
-                    toPivot.At(0, 3) = -pivot.x;
-                    toPivot.At(1, 3) = -pivot.y;
-                    toPivot.At(2, 3) = -pivot.z;
-                    partMatrix = gl::ModelMatrix(pivot + pose.Shift, pose.Rotation, Vector3::One()) * toPivot;
-                }
-                Instance instance = MakeInstance(objectMatrix * partMatrix, scale, alpha, kVoxel, glow);
+            PlaceVoxelParts(*model, poses, objectMatrix, parts.size(), [&](std::size_t part, const Matrix4& placed) {
+                Instance instance = MakeInstance(placed, scale, alpha, kVoxel, glow);
                 SlotPalette(material, instance.Palette);
                 if (missingTexture) {
                     PutColor(instance.Palette, {1.0f, 0.0f, 1.0f, 1.0f});
                 }
                 const Mesh& mesh = gl.Meshes[static_cast<std::size_t>(parts[part])];
                 submit(parts[part], 0, instance, t.Position(), mesh.Radius * maxScale + 0.5f, true);
-            }
+            });
             continue;
         }
         const int meshIndex = renderer->Shape() == MeshShape::Sphere    ? 1
@@ -326,13 +410,9 @@ void GlRenderer::Render() {
     }
     const float now = Time::GetTime();
     for (const ParticleBurst::Particle& p : ParticleBurst::Alive(now)) {
-        const float size = ParticleBurst::SizeAt(p, now);
-        const float age = now - p.BornAt;
-        const Quaternion spin = Quaternion::Euler(age * p.Spin, age * p.Spin * 0.7f, 0.0f);
-        const Vector3 at = ParticleBurst::PositionAt(p, now);
-        Instance instance = MakeInstance(gl::ModelMatrix(at, spin, {size, size, size}), {size, size, size},
-                                         p.Color.a, kPlain, 0.8f);
-        PutColor(instance.Palette, p.Color);
+        Vector3 at;
+        float size = 0.0f;
+        const Instance instance = ParticleInstance(p, now, at, size);
         submit(0, 0, instance, at, size, false);
     }
     _lastDrawCount = drawn;
@@ -438,6 +518,7 @@ void GlRenderer::Render() {
     glUniform1f(glGetUniformLocation(gl.World, "uFogDensity"), lighting.FogDensity);
     glUniform1i(glGetUniformLocation(gl.World, "uShadowMap"), 0);
     glUniform1i(glGetUniformLocation(gl.World, "uTexture"), 1);
+    glUniform1i(glGetUniformLocation(gl.World, "uShadows"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gl.ShadowTexture);
     const GLint hasTexture = glGetUniformLocation(gl.World, "uHasTexture");
@@ -459,6 +540,115 @@ void GlRenderer::Render() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     _lastDrawCalls = calls;
+    DrawPreviews(lighting);
+    glViewport(0, 0, width, height);
+}
+
+void GlRenderer::DrawPreviews(const SceneLightingValues& lighting) {
+    Resources& gl = *_gl;
+    _lastPreviewCount = 0;
+    const std::vector<ModelPreview*>& previews = ModelPreview::Active();
+    if (previews.empty() || !gl.Previews.Ready()) {
+        return;
+    }
+    // Every preview's instances in one upload: its stand, its posed parts, its burst.
+    gl.Staging.clear();
+    gl.PreviewDraws.clear();
+    auto add = [&](int slot, int meshIndex, const Instance& instance) {
+        if (!gl.PreviewDraws.empty() && gl.PreviewDraws.back().Slot == slot &&
+            gl.PreviewDraws.back().MeshIndex == meshIndex) {
+            ++gl.PreviewDraws.back().Range.second;
+        } else {
+            gl.PreviewDraws.push_back({slot, meshIndex, {gl.Staging.size(), 1}});
+        }
+        gl.Staging.push_back(instance);
+    };
+    for (ModelPreview* preview : previews) {
+        const int slot = preview->Slot();
+        const std::shared_ptr<VoxelModel>& model = preview->Model();
+        Instance stand = MakeInstance(gl::ModelMatrix({0.0f, -0.06f, 0.0f}, Quaternion::Identity(), {1.5f, 0.12f, 1.5f}),
+                                      {1.5f, 0.12f, 1.5f}, 1.0f, kPlain, 0.0f);
+        PutColor(stand.Palette, {0.86f, 0.89f, 0.94f, 1.0f});
+        add(slot, 1, stand);
+        if (model) {
+            const std::vector<int>& parts = gl.MeshesOf(model);
+            const Material* material = preview->GetMaterial().get();
+            const Matrix4 turned = gl::ModelMatrix(Vector3::Zero(), Quaternion::Euler(0.0f, preview->Yaw(), 0.0f),
+                                                   Vector3::One());
+            PlaceVoxelParts(*model, &preview->PartPoses(), turned, parts.size(),
+                            [&](std::size_t part, const Matrix4& placed) {
+                                Instance instance = MakeInstance(placed, Vector3::One(), 1.0f, kVoxel,
+                                                                 material ? std::clamp(material->Glow(), 0.0f, 1.0f) : 0.0f);
+                                SlotPalette(material, instance.Palette);
+                                add(slot, parts[part], instance);
+                            });
+        }
+        for (const ParticleBurst::Particle& p : preview->Particles()) {
+            Vector3 at;
+            float size = 0.0f;
+            add(slot, 0, ParticleInstance(p, preview->Clock(), at, size));
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gl.InstanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::max(gl.InstanceCapacity, gl.Staging.size() * sizeof(Instance))),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(gl.Staging.size() * sizeof(Instance)), gl.Staging.data());
+
+    // One view for every preview: a little above the figure's middle, looking slightly down, with
+    // the figure (about 2 m with its stand) filling most of the height. The picture is drawn upside
+    // down, so the UI reads it top row first like any image.
+    const float fov = 30.0f;
+    const Vector3 target{0.0f, 0.98f, 0.0f};
+    const float distance = 1.38f / std::tan(fov * 0.5f * 3.14159265f / 180.0f);
+    const Quaternion view = Quaternion::Euler(10.0f, 0.0f, 0.0f);
+    const Vector3 eye = target - (view * Vector3::Forward()) * distance;
+    Matrix4 flip = Matrix4::Identity();
+    flip.At(1, 1) = -1.0f;
+    const Matrix4 viewProjection = flip * gl::Projection(fov, 1.0f, 0.5f, distance * 3.0f) * gl::ViewMatrix(eye, view);
+    // The scene's colours, with the light from over the viewer's left shoulder.
+    auto linear = [](Color c) { return Vector3(Linear(c.r), Linear(c.g), Linear(c.b)); };
+    const Vector3 sun = (view * Vector3(0.45f, -0.55f, 0.7f)).Normalized();
+    glBindFramebuffer(GL_FRAMEBUFFER, gl.Previews.Framebuffer);
+    glUseProgram(gl.World);
+    auto set3 = [&](const char* name, Vector3 v) { glUniform3f(glGetUniformLocation(gl.World, name), v.x, v.y, v.z); };
+    glUniformMatrix4fv(glGetUniformLocation(gl.World, "uViewProjection"), 1, GL_FALSE, viewProjection.M.data());
+    set3("uSunDirection", sun);
+    set3("uSunColor", linear(lighting.SunColor) * lighting.SunIntensity);
+    set3("uZenith", linear(lighting.Zenith));
+    set3("uHorizon", linear(lighting.Horizon));
+    set3("uGround", linear(lighting.Ground));
+    glUniform1f(glGetUniformLocation(gl.World, "uAmbient"), std::max(lighting.Ambient, 0.9f));
+    set3("uCameraPosition", eye);
+    glUniform1f(glGetUniformLocation(gl.World, "uFogDensity"), 0.0f);
+    glUniform1i(glGetUniformLocation(gl.World, "uShadows"), 0);
+    glUniform1i(glGetUniformLocation(gl.World, "uHasTexture"), 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    int slotDrawn = -1;
+    for (const Resources::PreviewDraw& draw : gl.PreviewDraws) {
+        if (draw.Slot != slotDrawn) {
+            const ModelPreview* preview = nullptr;
+            for (const ModelPreview* candidate : previews) {
+                preview = candidate->Slot() == draw.Slot ? candidate : preview;
+            }
+            const int x = (draw.Slot % ModelPreview::SlotsPerRow) * ModelPreview::SlotSize;
+            const int y = (draw.Slot / ModelPreview::SlotsPerRow) * ModelPreview::SlotSize;
+            glViewport(x, y, ModelPreview::SlotSize, ModelPreview::SlotSize);
+            glScissor(x, y, ModelPreview::SlotSize, ModelPreview::SlotSize);
+            const Color back = preview != nullptr ? preview->Background() : Color::Clear();
+            glClearColor(back.r, back.g, back.b, back.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            slotDrawn = draw.Slot;
+            ++_lastPreviewCount;
+        }
+        DrawInstanced(gl.Meshes[static_cast<std::size_t>(draw.MeshIndex)], gl.InstanceBuffer, draw.Range);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
 }
 
 }  // namespace engine

@@ -9,17 +9,23 @@
 namespace engine::gl {
 namespace {
 
+// Logs GL's own message when a shader did not compile or a program did not link.
+void ReportFault(GLuint object, GLenum status, void (*getIv)(GLuint, GLenum, GLint*),
+                 void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what) {
+    GLint ok = 0;
+    getIv(object, status, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        getLog(object, sizeof log, nullptr, log);
+        Debug::LogError(std::string("renderer: ") + what + ": " + log);
+    }
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Debug::LogError(std::string("renderer: shader does not compile: ") + log);
-    }
+    ReportFault(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile");
     return shader;
 }
 
@@ -34,16 +40,9 @@ unsigned LinkProgram(const char* vertex, const char* fragment) {
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Debug::LogError(std::string("renderer: shaders do not link: ") + log);
-    }
+    ReportFault(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link");
     return program;
 }
-
 
 const char* const kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -122,6 +121,7 @@ uniform float uFogStart;
 uniform float uFogDensity;
 uniform sampler2D uTexture;
 uniform int uHasTexture;
+uniform int uShadows;
 out vec4 fragColor;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
@@ -185,7 +185,7 @@ void main() {
     }
     base *= vColor.rgb;
     float facing = max(dot(n, -uSunDirection), 0.0);
-    float shadow = facing > 0.0 ? Shadow(vWorld, n, facing) : 0.0;
+    float shadow = facing > 0.0 ? (uShadows != 0 ? Shadow(vWorld, n, facing) : 1.0) : 0.0;
     vec3 sky = mix(uGround, uZenith, n.y * 0.5 + 0.5);
     vec3 ambient = sky * uAmbient * 0.6 * vOcclusion;
     vec3 lit = base * (ambient + uSunColor * facing * shadow * mix(0.75, 1.0, vOcclusion)) + base * vParams.x;

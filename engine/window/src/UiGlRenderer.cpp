@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GlShaders.h"
+#include "GlTargets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -184,7 +185,14 @@ void UiGlRenderer::Render() {
             continue;
         }
         GLuint texture = gl.Atlas;
-        if (command.Texture != 0) {
+        const UiImage* target = command.Texture != 0 ? UiTextures::Get(command.Texture) : nullptr;
+        if (target != nullptr && target->IsTarget) {
+            // Drawn by the 3D renderer this frame; nothing to show before its first picture.
+            texture = gl::TargetTexture(command.Texture);
+            if (texture == 0) {
+                continue;
+            }
+        } else if (command.Texture != 0) {
             auto found = gl.Sprites.find(command.Texture);
             if (found == gl.Sprites.end()) {
                 const UiImage* image = UiTextures::Get(command.Texture);

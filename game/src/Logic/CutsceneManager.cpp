@@ -7,6 +7,7 @@
 #include "Logic/ILoadingCurtain.h"
 #include "Services/Input/IInputService.h"
 #include "UI/HUD.h"
+#include "Web/AdsPauser.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
@@ -72,7 +73,26 @@ void CutsceneManager::StartCutscene() {
     }
 }
 
+namespace {
+
+bool IsAdvertShowing() {
+    const AdsPauser* pauser = AdsPauser::Instance();
+    return pauser != nullptr && pauser->IsAdsPaused();
+}
+
+bool IsNoAdvertShowing() {
+    return !IsAdvertShowing();
+}
+
+}  // namespace
+
 engine::Routine CutsceneManager::PlayCutscene() {
+    // An advert on screen (the interstitial offered while the level loaded) holds its own pause: the
+    // sequence waits for it, so that it is not played unseen behind the advert, and the advert's pause
+    // is not taken for the game's and put back after the sequence, freezing the level.
+    if (IsAdvertShowing()) {
+        co_await engine::Until(&IsNoAdvertShowing);
+    }
     _pastTimescale = engine::Time::TimeScale();
     engine::Time::SetTimeScale(1.0f);
     double duration = 0.0;

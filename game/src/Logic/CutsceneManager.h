@@ -5,7 +5,8 @@
 // - ShowAfterStart(cutscene) starts at once, without a curtain (the level-load curtain is still
 //   opening over the first frames);
 // - Show(cutscene) first closes the loading curtain and starts once it covers the screen.
-// Starting switches the hero's camera off and runs the sequence on the shared routine runner: the
+// Starting switches the hero's camera off and runs the sequence on the shared routine runner: while an
+// advert is on screen it first waits for the advert to end (the advert's pause is its own); then the
 // time scale is remembered and set to 1 (a cutscene started while paused plays at normal speed), the
 // timeline plays, the curtain opens; after the sequence's duration in game time the curtain closes
 // again and the time scale goes back to what it was. Once the curtain has closed: the curtain opens,

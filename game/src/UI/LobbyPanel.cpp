@@ -1,12 +1,16 @@
 #include "UI/LobbyPanel.h"
 
 #include "Ads/AdsManager.h"
+#include "Hero/CameraOrbit.h"
+#include "Hero/Hero.h"
+#include "Hero/HeroMove.h"
 #include "Infrastructure/Services/AllServices.h"
 #include "Logic/GameInformation.h"
 #include "Services/Input/IInputService.h"
 #include "UI/ButtonMonoBehaivour.h"
 #include "Web/AdsPauser.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -71,11 +75,28 @@ void LobbyPanel::OnGoToLobby() {
 void LobbyPanel::AfterOpen(bool open) {
     if (_stopsGameTime) {
         engine::Time::SetTimeScale(open ? 0.0f : 1.0f);
+    } else {
+        HoldTheHero(open);
     }
     if (open) {
         if (AdsManager* ads = AdsManager::Instance()) {
             ads->TryShowInterstitial();
         }
+    }
+}
+
+// Where time runs on behind the menu (the lobby's plaza), the hero stands still while the menu is
+// open: the keys and the stick that move through the menu must not also walk it off.
+void LobbyPanel::HoldTheHero(bool hold) {
+    Hero* hero = engine::Object::FindObjectOfType<Hero>();
+    if (hero == nullptr) {
+        return;
+    }
+    if (HeroMove* move = hero->GetHeroMove()) {
+        move->SetEnabled(!hold);
+    }
+    if (CameraOrbit* camera = hero->Main()) {
+        camera->SetEnabled(!hold);
     }
 }
 

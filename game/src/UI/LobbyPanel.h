@@ -8,7 +8,8 @@
 // Fields: "_panel" (Panel), "_goToLobbyButton" (a ButtonMonoBehaivour whose click opens the lobby),
 // "_shopPanel", "_settingsPanel", "_gemsShopPanel", "_startText", "_continueText" (objects),
 // "_stopsGameTime" (default true; the lobby scene, where there is no play to stop, clears it so its
-// plaza and the advert pacing run on behind the menu).
+// plaza and the advert pacing run on behind the menu; there the hero on the plaza, if any, is held
+// still with its camera while the menu is open instead).
 
 #include "UI/Panel.h"
 
@@ -37,6 +38,7 @@ private:
     void OnGoToLobby();
     void Unsubscribe();
     bool IsAnyPanelOver() const;
+    static void HoldTheHero(bool hold);
 
     engine::Ref<ButtonMonoBehaivour> _goToLobbyButton;
     engine::Ref<engine::GameObject> _shopPanel;

@@ -1,15 +1,18 @@
 #include "UI/SkinPanel.h"
 
 #include "Audio/Core/SourceAudio.h"
+#include "Hero/SkinsScriptableObject.h"
 #include "Logic/SaveLoadSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ModelPreview.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -38,12 +41,15 @@ void SkinPanel::Reflect(engine::Fields& fields) {
     fields.Field("_selectClip", _selectClip);
     fields.Field("_animator", _animator);
     fields.Field("_particle", _particle);
+    fields.Field("_preview", _preview);
+    fields.Field("_skinsMaterial", _skinsMaterial);
 }
 
 void SkinPanel::Initialize(int skinNumber, bool isSelected) {
     SubscribeOnButtons();
     SkinNumber = skinNumber;
     _initialized = true;
+    DressThePreview();
     PoseThePreview();
     if (IsSkinPurchased()) {
         DisableUIBuyElements();
@@ -55,8 +61,15 @@ void SkinPanel::Initialize(int skinNumber, bool isSelected) {
     UpdateText(SkinText());
 }
 
+// The preview below this panel is switched on after the panel itself, so its animator has not
+// read its controller yet: the pose waits for the panel's next frame.
 void SkinPanel::OnEnable() {
-    if (_initialized) {
+    _poseWanted = _initialized;
+}
+
+void SkinPanel::Update() {
+    if (_poseWanted) {
+        _poseWanted = false;
         PoseThePreview();
     }
 }
@@ -66,6 +79,23 @@ void SkinPanel::PoseThePreview() {
         animator != nullptr && animator->GetGameObject().ActiveInHierarchy()) {
         animator->SetInteger(AnimationNumber, SkinNumber);
     }
+}
+
+engine::ModelPreview* SkinPanel::Preview() const {
+    return _preview.Get();
+}
+
+void SkinPanel::DressThePreview() {
+    engine::ModelPreview* preview = _preview.Get();
+    if (preview == nullptr || _skinsMaterial == nullptr) {
+        return;
+    }
+    if (SkinNumber < 0 || static_cast<std::size_t>(SkinNumber) >= _skinsMaterial->SkinMaterials.Count()) {
+        engine::Debug::LogError("SkinPanel on \"" + GetGameObject().Name() + "\": skin " + std::to_string(SkinNumber) +
+                                " is not in the catalogue; its preview keeps its own material");
+        return;
+    }
+    preview->SetMaterial(_skinsMaterial->SkinMaterials[static_cast<std::size_t>(SkinNumber)]);
 }
 
 void SkinPanel::SubscribeOnButtons() {
@@ -153,8 +183,12 @@ void SkinPanel::PlayParticles() {
         source->Play(_buyClip.Key());
     }
     if (engine::GameObject* particle = _particle.Get(); particle != nullptr && particle->ActiveInHierarchy()) {
-        engine::ParticleBurst::Emit(particle->GetTransform().Position(), engine::Color{1.0f, 0.85f, 0.3f, 1.0f},
-                                    PurchaseParticles);
+        const engine::Color gold{1.0f, 0.85f, 0.3f, 1.0f};
+        if (auto* preview = particle->GetComponent<engine::ModelPreview>()) {
+            preview->Burst(gold, PurchaseParticles);
+        } else {
+            engine::ParticleBurst::Emit(particle->GetTransform().Position(), gold, PurchaseParticles);
+        }
     }
 }
 

@@ -11,9 +11,13 @@
 // + SelectSkin() + the purchase sound and particles.
 // Fields: "_selectSkinBorder", "_downPanel" (objects), "_buyButton", "_selectButton" (Buttons),
 // "_text" (Text), "_source" (SourceAudio), "_buyClip", "_selectClip" (AudioDataProperty),
-// "_animator" (the preview's Animator), "_particle" (the object the purchase particles fly from).
+// "_animator" (the preview's Animator), "_particle" (the object the purchase particles fly from: a
+// ModelPreview gets them around its hero, any other object in the world at its position),
+// "_preview" (the ModelPreview showing the hero in this skin) and "_skinsMaterial" (the skin
+// catalogue, "Skins": the preview wears entry SkinNumber, as the hero will).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Audio/Core/AudioDataProperty.h"
@@ -25,10 +29,12 @@
 
 namespace engine {
 class Animator;
+class ModelPreview;
 }
 
 namespace game {
 
+class SkinsScriptableObject;
 class SourceAudio;
 
 class SkinPanel : public engine::Behaviour {
@@ -58,6 +64,7 @@ public:
     engine::Button* BuyButton() const { return _buyButton.Get(); }
     engine::Button* SelectButton() const { return _selectButton.Get(); }
     engine::Text* GetText() const { return _text.Get(); }
+    engine::ModelPreview* Preview() const;
 
     void Reflect(engine::Fields& fields) override;
 
@@ -67,12 +74,14 @@ protected:
     virtual void BeforeBuySkin(const std::function<void()>& buySkin) { buySkin(); }
 
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
     int SkinNumber = 0;
 
 private:
     void PoseThePreview();
+    void DressThePreview();
     void StopListening();
 
     engine::Ref<engine::GameObject> _selectSkinBorder;
@@ -85,11 +94,14 @@ private:
     AudioDataProperty _selectClip;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::GameObject> _particle;
+    engine::Ref<engine::ModelPreview> _preview;
+    std::shared_ptr<SkinsScriptableObject> _skinsMaterial;
     engine::Event<int> _skinSelected;
     engine::Event<> _skinBuyed;
     engine::Button* _listeningBuy = nullptr;
     engine::Button* _listeningSelect = nullptr;
     bool _initialized = false;
+    bool _poseWanted = false;
 };
 
 }  // namespace game

@@ -91,7 +91,8 @@ void VoxelPortrait::Populate(engine::UiDrawList& list, const engine::UiNode& nod
         return;
     }
     const engine::Rect& area = node.ScreenRect;
-    const float voxel = std::min(area.width / static_cast<float>(_width), area.height / static_cast<float>(_height));
+    const float voxel =
+        std::min(area.width / static_cast<float>(_width), area.height / static_cast<float>(_height));
     if (voxel <= 0.0f) {
         return;
     }
@@ -114,9 +115,11 @@ void VoxelPortrait::Populate(engine::UiDrawList& list, const engine::UiNode& nod
             } else if (_material != nullptr) {
                 color = _material->Slot(static_cast<engine::PaletteSlot>(pixel.Cell - 1));
             }
-            color = engine::Color{color.r * pixel.Shade, color.g * pixel.Shade, color.b * pixel.Shade, color.a} * tint;
-            list.AddQuad(engine::Rect{left + voxel * static_cast<float>(x), area.y + voxel * static_cast<float>(y),
-                                      voxel, voxel},
+            color =
+                engine::Color{color.r * pixel.Shade, color.g * pixel.Shade, color.b * pixel.Shade, color.a} *
+                tint;
+            list.AddQuad(engine::Rect{left + voxel * static_cast<float>(x),
+                                      area.y + voxel * static_cast<float>(y), voxel, voxel},
                          white, color);
         }
     }

@@ -15,6 +15,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModelPreview.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
@@ -100,6 +101,62 @@ TEST_F(OffscreenUiTest, ClosedCurtainCoversEveryPixelAndTheOpenOneNone) {
     }
     Frame();
     EXPECT_EQ(RedPixels(), 0);
+}
+
+// A material whose every palette slot is `color`, so the figure's own pixels are easy to tell.
+std::shared_ptr<Material> OneColour(Color color) {
+    auto material = std::make_shared<Material>(color);
+    MaterialPalette palette;
+    palette.Body = palette.Limbs = palette.Face = palette.Pattern = color;
+    material->SetPalette(palette);
+    return material;
+}
+
+TEST_F(OffscreenUiTest, ModelPreviewsDrawTheirFigureInTheirOwnMaterialOverTheirBackgroundAndStopWhenSwitchedOff) {
+    auto preview = [&](const char* name, Vector2 anchorMin, Vector2 anchorMax, Color skin) {
+        GameObject* object = GameObject::Create(name);
+        object->GetTransform().SetParent(&_canvas->GetTransform(), false);
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->SetAnchorMin(anchorMin);
+        rect->SetAnchorMax(anchorMax);
+        rect->SetSizeDelta({0, 0});
+        auto* shown = object->AddComponent<ModelPreview>();
+        shown->SetMaterial(OneColour(skin));
+        return shown;
+    };
+    ModelPreview* left = preview("Left", {0, 0}, {0.5f, 1}, Color::Red());
+    ModelPreview* right = preview("Right", {0.5f, 0}, {1, 1}, Color{0.1f, 0.9f, 0.1f, 1});
+    ASSERT_NE(left->Model(), nullptr) << "the runner is the default model";
+    Frame();
+    Frame();
+    EXPECT_EQ(_scene->LastPreviewCount(), 2);
+    // Pixels of the figure's colours, in the left and the right half of the window.
+    auto count = [&](bool red, bool leftHalf) {
+        const auto pixels = _window->ReadPixels();
+        const int w = _window->Width();
+        int found = 0;
+        for (int y = 0; y < _window->Height(); ++y) {
+            for (int x = leftHalf ? 0 : w / 2; x < (leftHalf ? w / 2 : w); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+                const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+                found += red ? (r > 110 && g < 80 && b < 80) : (g > 110 && r < 90 && b < 90);
+            }
+        }
+        return found;
+    };
+    EXPECT_GT(count(true, true), 150);
+    EXPECT_EQ(count(true, false), 0);
+    EXPECT_GT(count(false, false), 150);
+    EXPECT_EQ(count(false, true), 0);
+    // Around the figure: the clear background lets the sky under the UI through.
+    const auto pixels = _window->ReadPixels();
+    EXPECT_GT(pixels[2], pixels[0]) << "the top-left corner is sky, not figure";
+
+    right->GetGameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(_scene->LastPreviewCount(), 1);
+    EXPECT_EQ(count(false, false), 0);
+    EXPECT_GT(count(true, true), 150);
 }
 
 TEST_F(OffscreenUiTest, CyrillicAndTurkishTextDrawsRealGlyphsNotBoxes) {

@@ -12,6 +12,7 @@
 #include "Infrastructure/GameLaunch.h"
 #include "Infrastructure/Services/AllServices.h"
 #include "Infrastructure/States/GameStateMachine.h"
+#include "Logic/CutsceneManager.h"
 #include "Logic/GameInformation.h"
 #include "Logic/LoadingCurtain.h"
 #include "Logic/SaveLoadSystem.h"
@@ -48,7 +49,7 @@ std::unique_ptr<GameHarness> GameHarness::StartPlaying(GameHarnessOptions option
         ADD_FAILURE() << "the game did not boot";
         return nullptr;
     }
-    if (!game->RunUntilPlaying()) {
+    if (!game->RunUntilInControl()) {
         ADD_FAILURE() << "the game did not reach play";
         return nullptr;
     }
@@ -139,6 +140,18 @@ bool GameHarness::RunUntilPlaying(std::uint64_t maxFrames) {
             return true;
         },
         maxFrames);
+}
+
+bool GameHarness::RunUntilInControl(std::uint64_t maxFrames) {
+    const std::uint64_t start = FramesRun();
+    const auto left = [&] { return maxFrames > FramesRun() - start ? maxFrames - (FramesRun() - start) : 0; };
+    return RunUntilPlaying(left()) && RunUntil([this] { return !IsCutsceneShowing(); }, left()) &&
+           RunUntilPlaying(left());
+}
+
+bool GameHarness::IsCutsceneShowing() const {
+    const game::CutsceneManager* manager = FindComponent<game::CutsceneManager>();
+    return manager != nullptr && manager->IsShowing();
 }
 
 int GameHarness::ActiveBuildIndex() const {

@@ -80,6 +80,11 @@ public:
     bool RunUntil(const std::function<bool()>& done, std::uint64_t maxFrames = 600);
     // Frames until the machine is in the game-loop state and the curtain is fully open.
     bool RunUntilPlaying(std::uint64_t maxFrames = 600);
+    // RunUntilPlaying, then, when a cutscene holds the controls (a level's opening fly-over), frames
+    // until it has ended and the curtain is open again: the player is in control from here on.
+    bool RunUntilInControl(std::uint64_t maxFrames = 1800);
+    // Whether a cutscene of the active level is being shown.
+    bool IsCutsceneShowing() const;
     std::uint64_t FramesRun() const { return _runner.FramesRun(); }
     float FrameTime() const { return _runner.FrameTime(); }
 
@@ -96,7 +101,8 @@ public:
     }
     bool IsInKeptScene(const engine::GameObject& object) const;
 
-    // Boots and runs until the first scene is being played; null (the failure reported) otherwise.
+    // Boots and runs until the player is in control of the first scene (RunUntilInControl); null (the
+    // failure reported) otherwise.
     static std::unique_ptr<GameHarness> StartPlaying(GameHarnessOptions options);
 
     game::GameBootstrapper* Bootstrapper() const;

@@ -244,6 +244,17 @@ constexpr std::string_view kJson = R"json({
                     "action": "SwapLobbyPanel",
                     "isComposite": false,
                     "isPartOfComposite": false
+                },
+                {
+                    "name": "",
+                    "id": "5c1f7e2a-8d43-4b6e-9a0f-3e2d71c4b8a9",
+                    "path": "<Gamepad>/start",
+                    "interactions": "",
+                    "processors": "",
+                    "groups": "",
+                    "action": "SwapLobbyPanel",
+                    "isComposite": false,
+                    "isPartOfComposite": false
                 }
             ]
         }

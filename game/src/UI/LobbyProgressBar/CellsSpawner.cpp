@@ -53,13 +53,15 @@ void CellsSpawner::Start() {
     }
     engine::Transform& own = GetGameObject().GetTransform();
     std::vector<engine::RectTransform*> row;
-    for (const CellInformation& information : CellsFor(_count, _skinsInformation.get(), _currentLevelNumber)) {
+    for (const CellInformation& information :
+         CellsFor(_count, _skinsInformation.get(), _currentLevelNumber)) {
         engine::GameObject* created =
             engine::Object::Instantiate(*_template, own.Position(), engine::Quaternion::Identity(), &own);
         if (Cell* cell = created != nullptr ? created->GetComponent<Cell>() : nullptr) {
             cell->Initialize(information);
         }
-        if (engine::RectTransform* rect = created != nullptr ? created->GetComponent<engine::RectTransform>() : nullptr) {
+        if (engine::RectTransform* rect =
+                created != nullptr ? created->GetComponent<engine::RectTransform>() : nullptr) {
             row.push_back(rect);
         }
     }

@@ -11,6 +11,9 @@
 // - Play() starts from time 0. It checks the asset and finds every target first; a missing asset, a
 //   fault in it or a target that is not in the scene is logged once (asset and object named) and
 //   nothing plays: Play() returns false, and IsValid() tells beforehand.
+// - A sequence file that cannot be read (malformed JSON, a field of the wrong kind) does not stop its
+//   scene from loading: the player keeps the path and the reason, has no asset, and reports the
+//   reason as its fault, so the scene's cutscene is skipped with that one line.
 // - While playing, the pose at Time() is applied every Update; at Duration() the last pose is applied
 //   and Finished is raised (once); then playback stops by itself unless the wrap mode holds.
 // - Stop() ends playback at once: activation targets get back the active state they had when Play()
@@ -81,7 +84,12 @@ private:
     void LogOnce(const std::string& message) const;
     std::string AssetName() const;
 
+    class SequenceField;
+
     std::shared_ptr<TimelineAsset> _asset;
+    // The "_asset" path that failed to load, and why (both empty when _asset loaded or was set).
+    std::string _unreadPath;
+    std::string _unreadReason;
     UpdateMode _updateMode = UpdateMode::GameTime;
     WrapMode _wrapMode = WrapMode::None;
     bool _playOnAwake = false;

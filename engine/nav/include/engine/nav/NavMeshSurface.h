@@ -10,7 +10,8 @@
 // named) and leads nowhere; a scene with no walkable geometry gets no mesh (logged).
 //
 // Fields: agentRadius, agentHeight, agentClimb (metres), agentSlope (degrees), cellSize, cellHeight
-// (metres), includeLayers (layer mask, -1 for all).
+// (metres), minRegionArea (square metres: smaller walkable islands, such as stepping stones too small
+// for the default, are left off the mesh), includeLayers (layer mask, -1 for all).
 
 #include "engine/core/Behaviour.h"
 
@@ -34,6 +35,7 @@ private:
     float _agentSlope = 45.0f;
     float _cellSize = 0.2f;
     float _cellHeight = 0.1f;
+    float _minRegionArea = 2.56f;
     int _includeLayers = -1;
 };
 

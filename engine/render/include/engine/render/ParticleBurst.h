@@ -41,6 +41,12 @@ public:
 
     // Emits `count` particles (clamped to 0..512) in `color`, varied a little in shade.
     static void Emit(Vector3 position, engine::Color color, int count, const ParticleBurstOptions& options = {});
+    // The same burst into a pool of the caller's (born at `now` on the caller's clock), which keeps at
+    // most `capacity` (the oldest make room): for pictures drawn apart from the world (ModelPreview).
+    static void EmitInto(std::vector<Particle>& pool, std::size_t capacity, Vector3 position, engine::Color color,
+                         int count, float now, const ParticleBurstOptions& options = {});
+    // Drops the particles of `pool` that are dead at `now`.
+    static void Sweep(std::vector<Particle>& pool, float now);
 
     // The particles still alive at game time `now`; dead ones are dropped first.
     static const std::vector<Particle>& Alive(float now);

@@ -33,6 +33,10 @@ struct VoxelRigInput {
     float Airborne = 0.0f;  // 0 on the ground .. 1 fully in the air pose (eased)
 };
 VoxelPartPose PoseVoxelPart(const std::string& partName, const VoxelRigInput& input);
+// Moves the rig's clocks on by `dt` seconds at its current Speed and Grounded.
+void AdvanceVoxelRig(VoxelRigInput& input, float dt);
+// Poses every part of `model` (resizing `poses` to its part count).
+void PoseVoxelModel(const VoxelModel& model, const VoxelRigInput& input, std::vector<VoxelPartPose>& poses);
 
 class SkinnedMeshRenderer final : public Renderer {
 public:

@@ -8,6 +8,8 @@
 // - one directional light with a shadow map that follows the camera in whole texels (so shadows do
 //   not shimmer as the camera orbits), sky and ambient light, vertex ambient occlusion, and fog;
 // - particle bursts (ParticleBurst);
+// - then the UI's model previews (ModelPreview), each into its slot of their shared picture, lit
+//   with the scene's colours but without shadows or fog;
 // - faulty content as magenta boxes.
 // Objects are culled against the view and drawn instanced: one draw call per mesh and texture in
 // each pass, so a level of a few hundred pieces costs a few dozen calls.
@@ -23,6 +25,7 @@
 namespace engine {
 
 class Window;
+struct SceneLightingValues;
 
 class GlRenderer final : public EngineSystem {
 public:
@@ -39,14 +42,19 @@ public:
     // CPU time of the last frame spent choosing and batching what to draw (culling, posing and the
     // instance data), before any of it goes to GL.
     double LastPrepareMicroseconds() const { return _lastPrepareMicroseconds; }
+    // Model previews drawn in the last frame.
+    int LastPreviewCount() const { return _lastPreviewCount; }
 
 private:
+    void DrawPreviews(const SceneLightingValues& lighting);
+
     struct Resources;
     Window& _window;
     std::unique_ptr<Resources> _gl;
     int _lastDrawCount = 0;
     int _lastDrawCalls = 0;
     double _lastPrepareMicroseconds = 0.0;
+    int _lastPreviewCount = 0;
 };
 
 }  // namespace engine
