@@ -31,7 +31,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Localization.h"
 #include "game/support/GameHarness.h"
-#include "support/FieldTweak.h"
+#include "support/FieldSetter.h"
 
 using peakrun::testing::GameHarness;
 using peakrun::testing::GameHarnessOptions;
@@ -311,7 +311,7 @@ TEST_P(JumpDownChance, SendsNoneOrEveryBotDownTheLowerRoute) {
     ASSERT_TRUE(level.Start());
     auto* jumpDown = level.Game().FindComponent<game::NavMeshLinkJumpDown>();
     ASSERT_NE(jumpDown, nullptr);
-    peakrun::testing::SetField(*jumpDown, "_chanceToJumpDown", chance);
+    peakrun::testing::FieldSetter(*jumpDown).Set("_chanceToJumpDown", chance);
     std::map<game::SceneNPC*, bool> tookLowerRoute;
     ASSERT_TRUE(level.Game().RunUntil(
         [&] {
@@ -361,7 +361,7 @@ TEST_P(GeneratedSideRoutes, TakenByEveryBotAtChanceOneLeadBackToTheFinish) {
     BotLevel level(run.Level, run.FrameTimes.front(), 0x5EED, run.FrameTimes.size() > 1 ? run.FrameTimes : std::vector<float>{});
     ASSERT_TRUE(level.Start());
     for (game::NavMeshLinkJumpDown* jumpDown : engine::Object::FindObjectsOfType<game::NavMeshLinkJumpDown>(true)) {
-        peakrun::testing::SetField(*jumpDown, "_chanceToJumpDown", 1.0f);
+        peakrun::testing::FieldSetter(*jumpDown).Set("_chanceToJumpDown", 1.0f);
     }
     std::vector<engine::Vector3> points;
     for (int n = 1; engine::GameObject* point = level.Game().Find("Detour" + std::to_string(n) + "Point"); ++n) {

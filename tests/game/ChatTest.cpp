@@ -20,7 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/support/GameHarness.h"
-#include "support/FieldTweak.h"
+#include "support/FieldSetter.h"
 
 using peakrun::testing::GameHarness;
 using peakrun::testing::GameHarnessOptions;
@@ -162,8 +162,8 @@ TEST_F(ChatInGame, EveryReleasedBotSpeaksIntoTheChatUnderItsNickname) {
 TEST_F(ChatInGame, ASecondPhraseKeepsTheSpeechBubbleOpenSixSecondsFromIt) {
     for (const auto& npc : _game->Factory()->Npcs()) {
         // The bots keep quiet on their own for this test: only the phrases it asks for are said.
-        peakrun::testing::SetField(*npc->GetComponent<game::NPCPhrasesGenerator>(), "_startPhraseDelayBordersInSeconds",
-                                   engine::Vector2(100, 100));
+        peakrun::testing::FieldSetter(*npc->GetComponent<game::NPCPhrasesGenerator>())
+            .Set("_startPhraseDelayBordersInSeconds", engine::Vector2(100, 100));
     }
     ASSERT_TRUE(_game->RunUntil([&] { return _game->Factory()->Npcs()[0]->IsInitialized(); }, 60 * 15));
     game::SceneNPC* bot = _game->Factory()->Npcs()[0].Get();

@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "CourseTestBuild.h"
 #include "game/support/GameHarness.h"
+#include "support/FileText.h"
 
 extern char** environ;
 
@@ -25,12 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using peakrun::testing::ReadWholeFile;
 
 class LevelCollectToolTest : public ::testing::Test {
 protected:
@@ -69,9 +65,9 @@ protected:
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        errors = ReadAll(errorFile);
+        errors = ReadWholeFile(errorFile);
         if (output != nullptr) {
-            *output = ReadAll(outputFile);
+            *output = ReadWholeFile(outputFile);
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -111,7 +107,7 @@ TEST_F(LevelCollectToolTest, CollectWritesTheMarkersWorldPlacesEmptiesSavePoints
     engine::Runtime::Shutdown();
 
     // Fields keep their places, one a line.
-    const std::string text = ReadAll(_description);
+    const std::string text = ReadWholeFile(_description);
     EXPECT_LT(text.find("\"LevelNumber\""), text.find("\"Name\""));
     EXPECT_LT(text.find("\"SavePoints\""), text.find("\"SavePointsCount\""));
     EXPECT_NE(text.find("\"InitialHeroPosition\": {\"Position\":[12,0.5,-3],\"Rotation\":[0,45,0]}"),
@@ -125,9 +121,9 @@ TEST_F(LevelCollectToolTest, RunningCollectTwiceChangesNothingMore) {
                                                 (Fixture() / "Scenes/Course.json").string(),
                                                 _description.string()};
     ASSERT_EQ(RunTool(arguments, errors), 0) << errors;
-    const std::string once = ReadAll(_description);
+    const std::string once = ReadWholeFile(_description);
     ASSERT_EQ(RunTool(arguments, errors), 0) << errors;
-    EXPECT_EQ(ReadAll(_description), once);
+    EXPECT_EQ(ReadWholeFile(_description), once);
 }
 
 struct BadCollect {
@@ -145,14 +141,14 @@ TEST_P(LevelCollectToolFailure, BadInputFailsWithOneLineAndLeavesTheDescriptionA
     if (bad.Description != nullptr) {
         std::ofstream(_description, std::ios::binary | std::ios::trunc) << bad.Description;
     }
-    const std::string before = ReadAll(_description);
+    const std::string before = ReadWholeFile(_description);
     std::string errors;
     EXPECT_EQ(RunTool({"collect", "--assets", Fixture().string(), (Fixture() / bad.Scene).string(),
                        _description.string()},
                       errors),
               1);
     EXPECT_NE(errors.find(bad.Error), std::string::npos) << errors;
-    EXPECT_EQ(ReadAll(_description), before);
+    EXPECT_EQ(ReadWholeFile(_description), before);
     EXPECT_FALSE(fs::exists(_description.string() + ".tmp"));
 }
 
@@ -174,7 +170,7 @@ using LevelCheckToolTest = LevelCollectToolTest;
 
 TEST_F(LevelCheckToolTest, EveryShippedLevelPassesTheCheck) {
     const fs::path assets = fs::path(PEAKRUN_SOURCE_DIR) / "assets";
-    std::istringstream build(ReadAll(assets / "BuildSettings.json"));
+    std::istringstream build(ReadWholeFile(assets / "BuildSettings.json"));
     std::string line;
     int levels = 0;
     while (std::getline(build, line)) {
@@ -247,13 +243,13 @@ TEST_F(LevelCheckToolTest, GenerateWritesTheSameLevelTwiceAndRefusesBadLayoutsNa
                    {"Piece": "Strip"}, {"Piece": "Cutscene"}, {"Piece": "Finish"}]})";
     std::string errors;
     ASSERT_EQ(RunTool({"generate", "--assets", assets.string(), layout.string()}, errors), 0) << errors;
-    const std::string scene = ReadAll(assets / "Scenes" / "Level9.json");
-    const std::string description = ReadAll(assets / "Resources" / "Static Data" / "Levels" / "Level9.json");
-    const std::string route = ReadAll(_dir / "Level9.route.json");
+    const std::string scene = ReadWholeFile(assets / "Scenes" / "Level9.json");
+    const std::string description = ReadWholeFile(assets / "Resources" / "Static Data" / "Levels" / "Level9.json");
+    const std::string route = ReadWholeFile(_dir / "Level9.route.json");
     ASSERT_EQ(RunTool({"generate", "--assets", assets.string(), layout.string()}, errors), 0) << errors;
-    EXPECT_EQ(ReadAll(assets / "Scenes" / "Level9.json"), scene);
-    EXPECT_EQ(ReadAll(assets / "Resources" / "Static Data" / "Levels" / "Level9.json"), description);
-    EXPECT_EQ(ReadAll(_dir / "Level9.route.json"), route);
+    EXPECT_EQ(ReadWholeFile(assets / "Scenes" / "Level9.json"), scene);
+    EXPECT_EQ(ReadWholeFile(assets / "Resources" / "Static Data" / "Levels" / "Level9.json"), description);
+    EXPECT_EQ(ReadWholeFile(_dir / "Level9.route.json"), route);
     EXPECT_TRUE(fs::exists(assets / "Resources" / "Timelines" / "Level9Intro.json"));
     EXPECT_NE(description.find("\"SavePointsCount\": 2"), std::string::npos) << description;
     EXPECT_NE(scene.find("\"template\": \"Course/Gem\""), std::string::npos) << scene;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/FileText.h"
 
 using namespace game;
 using engine::PlayerPrefs;
@@ -41,12 +40,7 @@ constexpr const char* kMismatchMessage =
     "there are 2 keys and 1 values after deserialization. Make sure that both key and value types are "
     "serializable.";
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using peakrun::testing::ReadWholeFile;
 
 std::string StoredText() {
     return PlayerPrefs::GetString(PlayerProgressLoader::PlayerProgressLoaderKey, "<none>");
@@ -290,14 +284,14 @@ TEST_F(FileStoreLoaderTest, UnreadableStoreIsBackedUpBesideThePreferencesAndTheG
         EXPECT_EQ(backups[0].extension(), ".json");
         EXPECT_EQ(backups[0].filename().string().size(),
                   std::string("PlayerProgressLoader-backup-20250101-120000.json").size());
-        EXPECT_EQ(ReadFile(backups[0]), c.Text);
+        EXPECT_EQ(ReadWholeFile(backups[0]), c.Text);
         EXPECT_TRUE(Log.ContainsError(backups[0].string()));
 
         // The original stays until an integer write stores the new store over it.
         EXPECT_EQ(StoredText(), c.Text);
         SaveLoadSystem::SaveLastMusicIndex(1);
         EXPECT_EQ(StoredText(), DataExtensions::ToJson(*SaveLoadSystem::Data()));
-        EXPECT_EQ(ReadFile(backups[0]), c.Text);
+        EXPECT_EQ(ReadWholeFile(backups[0]), c.Text);
     }
 }
 
@@ -307,7 +301,7 @@ TEST_F(FileStoreLoaderTest, ASecondLoadOfTheSameUnreadableTextKeepsTheFirstBacku
     Loader->Load();
     const auto backups = Dir.FilesStartingWith("PlayerProgressLoader-backup-");
     ASSERT_EQ(backups.size(), 1u) << "an identical copy is not written twice";
-    EXPECT_EQ(ReadFile(backups[0]), kMismatchedLists);
+    EXPECT_EQ(ReadWholeFile(backups[0]), kMismatchedLists);
     EXPECT_EQ(SaveLoadedCount, 2);
     EXPECT_TRUE(Log.ContainsError(backups[0].string())) << "the second load names the copy it already has";
 }
@@ -321,7 +315,7 @@ TEST_F(FileStoreLoaderTest, OnlyTheNewestFewBackupsAreKept) {
     }
     std::vector<std::string> kept;
     for (const auto& backup : Dir.FilesStartingWith("PlayerProgressLoader-backup-")) {
-        kept.push_back(ReadFile(backup));
+        kept.push_back(ReadWholeFile(backup));
     }
     std::sort(kept.begin(), kept.end());
     std::vector<std::string> newest(texts.end() - SaveBackups::MaxPerName, texts.end());

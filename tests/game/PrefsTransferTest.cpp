@@ -22,6 +22,7 @@
 #include "Web/PrefsTransfer.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/FileText.h"
 
 using namespace game;
 using engine::PlayerPrefs;
@@ -65,12 +66,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     out << text;
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using peakrun::testing::ReadWholeFile;
 
 class PrefsTransferTest : public ::testing::Test {
 protected:
@@ -128,7 +124,7 @@ TEST_F(PrefsTransferTest, ExportWritesTheVersionedTypedFormWithShortestFloats) {
     std::string error;
     ASSERT_TRUE(ExportPrefs(File("save.json"), error)) << error;
 
-    const std::string text = ReadText(File("save.json"));
+    const std::string text = ReadWholeFile(File("save.json"));
     const nlohmann::json root = nlohmann::json::parse(text);
     EXPECT_EQ(root, nlohmann::json::parse(R"({"version":1,"prefs":{
         "a":{"type":"int","value":7},
@@ -278,7 +274,7 @@ TEST_F(PrefsTransferTest, ExportRefusesTheStoreAndWritesThroughLinksAndIntoPipes
     // No temporary file is left beside a replaced one, and a neighbour named like one is untouched.
     WriteText(File("save.json.tmp"), "mine");
     ASSERT_TRUE(ExportPrefs(File("save.json"), error)) << error;
-    EXPECT_EQ(ReadText(File("save.json.tmp")), "mine");
+    EXPECT_EQ(ReadWholeFile(File("save.json.tmp")), "mine");
     for (const auto& entry : fs::directory_iterator(Dir.Path())) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     }

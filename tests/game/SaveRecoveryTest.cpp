@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -29,6 +28,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/GameHarness.h"
+#include "support/FileText.h"
 
 namespace {
 
@@ -36,10 +36,7 @@ using peakrun::testing::GameHarness;
 using peakrun::testing::GameHarnessOptions;
 using peakrun::testing::PersistenceTempDir;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using peakrun::testing::ReadWholeFile;
 
 // A save store holding only this progress record text, as the game stores it.
 std::string StoreWithProgressText(const std::string& progress) {
@@ -96,7 +93,7 @@ TEST(SaveRecovery, AnUnreadableProgressRecordIsKeptAsideBeforeASaveReplacesIt) {
 
     const auto copies = dir.FilesStartingWith("Progress-backup-");
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(ReadFile(copies[0]), "{\"WorldData\":1e400");
+    EXPECT_EQ(ReadWholeFile(copies[0]), "{\"WorldData\":1e400");
     EXPECT_TRUE(game.LogContainsError(copies[0].string()));
 }
 
@@ -109,7 +106,7 @@ TEST(SaveRecovery, ASaveRowOfTheWrongTypeIsKeptAsideAndTheGameSavesAgain) {
 
     const auto copies = dir.FilesStartingWith("PlayerProgressLoader-backup-");
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(ReadFile(copies[0]), "42");
+    EXPECT_EQ(ReadWholeFile(copies[0]), "42");
     EXPECT_TRUE(game.LogContainsError("stored as an integer"));
     game::SaveLoadSystem::AddGems(3);
     EXPECT_NE(game.PrefsString(game::PlayerProgressLoader::PlayerProgressLoaderKey).find("GemsCountKey"),
@@ -134,7 +131,7 @@ TEST(SaveRecovery, ADamagedPreferencesFileIsMovedAsideAndTheGameSavesAtOnce) {
 
     const auto aside = dir.FilesStartingWith("prefs-damaged-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFile(aside[0]), garbage);
+    EXPECT_EQ(ReadWholeFile(aside[0]), garbage);
     // The player is told on screen, once.
     auto* notice = game.FindComponent<game::SaveRecoveryNotice>();
     ASSERT_NE(notice, nullptr);

@@ -40,7 +40,7 @@ public:
 
 private:
     using Held = std::variant<std::monostate, bool, int, float, std::string, engine::Vector2, engine::Vector3,
-                               engine::Color>;
+                               engine::Quaternion, engine::Color>;
 
     struct Visitor final : engine::Fields {
         explicit Visitor(std::string_view name) : Name(name) {}
@@ -63,7 +63,7 @@ private:
         void Visit(std::string_view n, std::string& v) override { Assign(n, v); }
         void Visit(std::string_view n, engine::Vector2& v) override { Assign(n, v); }
         void Visit(std::string_view n, engine::Vector3& v) override { Assign(n, v); }
-        void Visit(std::string_view, engine::Quaternion&) override {}
+        void Visit(std::string_view n, engine::Quaternion& v) override { Assign(n, v); }
         void Visit(std::string_view n, engine::Color& v) override { Assign(n, v); }
         void VisitRef(std::string_view n, engine::RefBase& ref, const engine::RefFieldType& type) override {
             if (n != Name || !IsRef) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "engine/core/Vector3.h"
+
 namespace engine {
 
 struct DebugSink {
@@ -73,6 +75,12 @@ std::vector<LogLine> Debug::Tail(std::size_t count) {
     const auto& tail = State().Tail;
     count = std::min(count, tail.size());
     return {tail.end() - static_cast<std::ptrdiff_t>(count), tail.end()};
+}
+
+std::string Debug::Describe(const Vector3& point) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", point.x, point.y, point.z);
+    return text;
 }
 
 LogCapture::LogCapture(bool echo) : _previousEcho(State().Echo) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "ContentParser.h"
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/HexColor.h"
 
 namespace engine {
 namespace {
@@ -32,24 +32,6 @@ bool ReadNumbers(const json& value, std::array<float, N>& out, const char* shape
     for (std::size_t i = 0; i < N; ++i) {
         out[i] = value[i].get<float>();
     }
-    return true;
-}
-
-bool ReadHexColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
-        return false;
-    }
-    std::array<float, 4> channels{0, 0, 0, 1};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        unsigned value = 0;
-        const char* begin = text.data() + 1 + i * 2;
-        auto [end, ec] = std::from_chars(begin, begin + 2, value, 16);
-        if (ec != std::errc{} || end != begin + 2) {
-            return false;
-        }
-        channels[i] = static_cast<float>(value) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
     return true;
 }
 
@@ -233,7 +215,8 @@ void JsonFieldReader::Visit(std::string_view name, Quaternion& value) {
 void JsonFieldReader::Visit(std::string_view name, Color& value) {
     if (const json* v = Find(name)) {
         if (v->is_string()) {
-            if (!ReadHexColor(v->get_ref<const std::string&>(), value)) {
+            const std::string_view text = v->get_ref<const std::string&>();
+            if (!text.starts_with('#') || !TryParseHexColor(text.substr(1), value)) {
                 Fail(name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + Describe(*v));
             }
             return;

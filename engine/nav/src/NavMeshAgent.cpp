@@ -1,7 +1,6 @@
 #include "engine/nav/NavMeshAgent.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -17,12 +16,6 @@ namespace {
 
 // How far from the agent (or its destination) the mesh is looked for.
 constexpr Vector3 kSearchExtents{2.0f, 4.0f, 2.0f};
-
-std::string Describe(const Vector3& p) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
-    return text;
-}
 
 }  // namespace
 
@@ -71,7 +64,7 @@ bool NavMeshAgent::TryJoinCrowd(Vector3 at) {
     if (!world->FindNearest(at, kSearchExtents, ref, onMesh)) {
         if (!_joinFailed || _meshGeneration != world->Generation()) {
             Debug::LogError("NavMeshAgent on '" + GetGameObject().Name() + "': no navigation mesh near " +
-                            Describe(at) + "; it stays put");
+                            Debug::Describe(at) + "; it stays put");
         }
         _joinFailed = true;
         _meshGeneration = world->Generation();
@@ -129,7 +122,7 @@ void NavMeshAgent::RequestMove() {
     Vector3 target;
     if (!world->FindNearest(_destination, kSearchExtents, ref, target)) {
         Debug::LogError("NavMeshAgent on '" + GetGameObject().Name() + "': the destination " +
-                        Describe(_destination) + " is off the navigation mesh; it stays where it is");
+                        Debug::Describe(_destination) + " is off the navigation mesh; it stays where it is");
         return;
     }
     const float position[3] = {target.x, target.y, target.z};

@@ -22,12 +22,6 @@
 namespace engine {
 namespace {
 
-std::string Describe(const Vector3& p) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
-    return text;
-}
-
 // Appends the box's 12 triangles, each wound so that its normal points out of the box.
 void AddBox(const BoxCollider& box, std::vector<float>& vertices, std::vector<int>& triangles) {
     const Transform& transform = box.GetTransform();
@@ -171,7 +165,7 @@ bool NavMeshSurface::BuildNavMesh() {
             const float dz = nearest.z - point.z;
             if (!near || dx * dx + dz * dz > links[i].Radius * links[i].Radius) {
                 Debug::LogError("NavMeshLink on '" + linkObjects[i]->GetGameObject().Name() + "' in level '" + level +
-                                "': its " + which + " " + Describe(point) +
+                                "': its " + which + " " + Debug::Describe(point) +
                                 " is off the navigation mesh; nothing can take the link");
             }
         }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Fields.h"
-#include "engine/core/HexDigit.h"
+#include "engine/core/HexColor.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -18,17 +18,7 @@ bool ParseColorEntry(const std::string& entry, char& key, Color& color) {
         return false;
     }
     key = entry[0];
-    float channels[3];
-    for (int i = 0; i < 3; ++i) {
-        const int hi = HexDigit(entry[3 + i * 2]);
-        const int lo = HexDigit(entry[4 + i * 2]);
-        if (hi < 0 || lo < 0) {
-            return false;
-        }
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    color = {channels[0], channels[1], channels[2], 1.0f};
-    return true;
+    return TryParseHexColor(std::string_view(entry).substr(3), color);
 }
 
 bool IsWhole(float v) { return std::isfinite(v) && std::abs(v - std::round(v)) < 1e-4f; }

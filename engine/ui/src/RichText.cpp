@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/HexDigit.h"
+#include "engine/core/HexColor.h"
 
 namespace engine {
 
@@ -21,20 +21,11 @@ std::optional<std::pair<Color, std::size_t>> OpenTag(std::string_view text, std:
     if (end == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::size_t count = end - digits;
-    if (count != 6 && count != 8) {
+    Color color;
+    if (!TryParseHexColor(text.substr(digits, end - digits), color)) {
         return std::nullopt;
     }
-    float channels[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i < count / 2; ++i) {
-        const int hi = HexDigit(text[digits + 2 * i]);
-        const int lo = HexDigit(text[digits + 2 * i + 1]);
-        if (hi < 0 || lo < 0) {
-            return std::nullopt;
-        }
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return std::make_pair(Color{channels[0], channels[1], channels[2], channels[3]}, end + 1 - at);
+    return std::make_pair(color, end + 1 - at);
 }
 
 }  // namespace

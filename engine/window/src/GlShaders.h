@@ -6,7 +6,8 @@
 
 namespace engine::gl {
 
-// Compiles and links a program; a fault is logged with GL's message (the program then draws nothing).
+// Compiles and links a program (the world renderer's and the UI renderer's); a fault is logged with
+// GL's message (the program then draws nothing).
 unsigned LinkProgram(const char* vertex, const char* fragment);
 
 extern const char* const kWorldVertex;

@@ -19,18 +19,14 @@
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchTracking.h"
 #include "engine/input/Touchscreen.h"
+#include "support/FileText.h"
 
 using namespace engine;
 using peakrun::testing::InputTestFixture;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using peakrun::testing::ReadWholeFile;
 
 class RecordingTest : public InputTestFixture {
 protected:
@@ -306,7 +302,7 @@ TEST_F(RecordingTest, PlayingAFileAndRecordingItAgainWritesTheSameFile) {
         Frame();
     }
     InputSystem::StopRecording();
-    EXPECT_EQ(ReadAll(copy), ReadAll(original));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(original));
 }
 
 TEST_F(RecordingTest, RecordingLivePlayAndReplayingItGivesTheSameActionValuesEveryFrame) {

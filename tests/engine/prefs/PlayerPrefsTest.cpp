@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/Debug.h"
+#include "support/FileText.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -58,10 +58,7 @@ private:
     sqlite3* _db = nullptr;
 };
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using peakrun::testing::ReadWholeFile;
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -342,7 +339,7 @@ TEST_P(PlayerPrefsDamageTest, DamagedFileIsMovedAsideItsReadableRowsCarriedOverA
     PlayerPrefs::Close();  // checkpoints: every row is in the file itself
     ASSERT_FALSE(fs::exists(WalPath()) && fs::file_size(WalPath()) > 0);
 
-    std::string bytes = ReadBytes(StorePath());
+    std::string bytes = ReadWholeFile(StorePath());
     if (GetParam().KeepFraction < 0) {
         unsigned state = 12345;
         for (char& c : bytes) {
@@ -364,7 +361,7 @@ TEST_P(PlayerPrefsDamageTest, DamagedFileIsMovedAsideItsReadableRowsCarriedOverA
     const std::vector<fs::path> aside = Files("prefs-damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(aside[0].extension(), ".sqlite3");
-    EXPECT_EQ(ReadBytes(aside[0]), bytes) << "the damaged bytes are kept as they were";
+    EXPECT_EQ(ReadWholeFile(aside[0]), bytes) << "the damaged bytes are kept as they were";
     EXPECT_TRUE(log.ContainsError(aside[0].string()));
 
     const std::optional<std::string> notice = PlayerPrefs::TakeRecoveryNotice();
@@ -409,8 +406,8 @@ TEST_F(PlayerPrefsTest, ADamagedFileLeftWithItsLogIsNeverWrittenIntoAndKeepsTheL
         PlayerPrefs::SetString(ValueKey(n), Payload(n % 7 + 1).substr(0, 150));  // only in the log
     }
     // The files as a killed run leaves them: the newest writes in the log, not yet in the file.
-    const std::string log = ReadBytes(WalPath());
-    std::string file = ReadBytes(StorePath());
+    const std::string log = ReadWholeFile(WalPath());
+    std::string file = ReadWholeFile(StorePath());
     ASSERT_GT(log.size(), 0u);
     PlayerPrefs::Close();
     file.resize(file.size() * 4 / 5);
@@ -427,8 +424,8 @@ TEST_F(PlayerPrefsTest, ADamagedFileLeftWithItsLogIsNeverWrittenIntoAndKeepsTheL
         }
     }
     ASSERT_FALSE(aside.empty());
-    EXPECT_EQ(ReadBytes(aside), file) << "closing the damaged file folded the log into it";
-    EXPECT_EQ(ReadBytes(aside.string() + "-wal"), log) << "the log, with the newest writes, is kept beside it";
+    EXPECT_EQ(ReadWholeFile(aside), file) << "closing the damaged file folded the log into it";
+    EXPECT_EQ(ReadWholeFile(aside.string() + "-wal"), log) << "the log, with the newest writes, is kept beside it";
     PlayerPrefs::SetInt("coins", 1);
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
 }

@@ -98,9 +98,8 @@ bool GameFactory::CanRunBots(engine::Vector3 spawnPoint) const {
     const engine::Vector3 finish = _currentLevel != nullptr ? _currentLevel->FinishBotPosition : engine::Vector3();
     std::vector<engine::Vector3> corners;
     if (!engine::NavMesh::CalculatePath(spawnPoint, finish, corners)) {
-        char where[128];
-        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", finish.x, finish.y, finish.z);
-        engine::Debug::LogError("GameFactory: level '" + level + "': FinishBotPosition " + where +
+        engine::Debug::LogError("GameFactory: level '" + level + "': FinishBotPosition " +
+                                engine::Debug::Describe(finish) +
                                 " cannot be reached from the start on the navigation mesh; it gets no bots");
         return false;
     }

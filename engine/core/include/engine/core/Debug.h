@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Vector3;
+
 struct LogLine {
     bool IsError = false;
     std::string Text;
@@ -27,6 +29,9 @@ public:
 
     // The last `count` lines logged in this run, oldest first (at most 256 are kept).
     static std::vector<LogLine> Tail(std::size_t count);
+
+    // A point as log lines show it: "(x, y, z)" with two decimals.
+    static std::string Describe(const Vector3& point);
 
 private:
     friend struct DebugSink;

@@ -1,0 +1,24 @@
+#include "engine/core/HexColor.h"
+
+#include "engine/core/HexDigit.h"
+
+namespace engine {
+
+bool TryParseHexColor(std::string_view digits, Color& out) {
+    if (digits.size() != 6 && digits.size() != 8) {
+        return false;
+    }
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < digits.size() / 2; ++i) {
+        const int hi = HexDigit(digits[2 * i]);
+        const int lo = HexDigit(digits[2 * i + 1]);
+        if (hi < 0 || lo < 0) {
+            return false;
+        }
+        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+}  // namespace engine
