@@ -32,7 +32,9 @@ public:
         return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
     }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const { return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation; }
+    Quaternion Rotation() const {
+        return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+    }
     void SetRotation(Quaternion rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
