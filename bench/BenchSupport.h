@@ -26,6 +26,7 @@
 #include "Logic/GameInformation.h"
 #include "Logic/SaveLoadSystem.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -103,9 +104,15 @@ inline bool BootGame(const game::GameLaunch::Options& launch) {
 }
 
 // Whether the game is in its game-loop state with build scene `buildIndex` active (1 is the lobby,
-// 2 level 1).
+// 2 level 1). Benchmarks ask after every frame they time, so the start-up component is looked up
+// once per boot (a scan of every object) and then held by a reference that goes null with it.
 inline bool InGameLoopOnScene(int buildIndex) {
-    auto* bootstrapper = engine::Object::FindObjectOfType<game::GameBootstrapper>(true);
+    static engine::Ref<game::GameBootstrapper> known;
+    game::GameBootstrapper* bootstrapper = known.Get();
+    if (bootstrapper == nullptr) {
+        bootstrapper = engine::Object::FindObjectOfType<game::GameBootstrapper>(true);
+        known = bootstrapper;
+    }
     return bootstrapper != nullptr && bootstrapper->GetGame() != nullptr &&
            bootstrapper->GetGame()->StateMachine->ActiveStateName() == "GameLoopState" &&
            engine::SceneManager::ActiveScene().BuildIndex() == buildIndex;

@@ -1,6 +1,7 @@
 #include "Lifecycle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 #include "RoutineScheduler.h"
@@ -18,8 +19,13 @@ struct DelayedDestroy {
     double At;
 };
 
+// Which per-frame hooks a component's type overrides: the walks pass over the others without
+// touching them (the base hooks do nothing, so skipping them changes nothing).
+enum HookBits : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+
 struct LifecycleState {
     std::vector<Component*> Live;  // update order; null where a component left mid-walk
+    std::vector<std::uint8_t> Hooks;  // beside Live: the HookBits of each entry, 0 for a hole
     std::size_t Holes = 0;
     int Walking = 0;
     std::vector<Handle> PendingStarts;
@@ -42,20 +48,55 @@ public:
     if (state.Walking > 0 || state.Holes == 0) {
         return;
     }
-    std::erase(state.Live, nullptr);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < state.Live.size(); ++i) {
-        state.Live[i]->_liveIndex = static_cast<int>(i);
+        if (Component* component = state.Live[i]) {
+            component->_liveIndex = static_cast<int>(kept);
+            state.Live[kept] = component;
+            state.Hooks[kept] = state.Hooks[i];
+            ++kept;
+        }
     }
+    state.Live.resize(kept);
+    state.Hooks.resize(kept);
     state.Holes = 0;
 }
 
+// The hooks that `component`'s type overrides. g++ can name the function a virtual call would reach
+// (its bound member-function extension); the object's Transform, which overrides none, gives the
+// base's. Other compilers walk every component.
+static std::uint8_t HooksOf(Component& component) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Hook = void (*)(Component*);
+    Component& plain = component.GetGameObject().GetTransform();
+    const auto overrides = [&](void (Component::*hook)()) {
+        return reinterpret_cast<Hook>(component.*hook) != reinterpret_cast<Hook>(plain.*hook);
+    };
+    std::uint8_t hooks = 0;
+    hooks |= overrides(&Component::FixedUpdate) ? kFixedUpdateHook : 0;
+    hooks |= overrides(&Component::Update) ? kUpdateHook : 0;
+    hooks |= overrides(&Component::LateUpdate) ? kLateUpdateHook : 0;
+    return hooks;
+#pragma GCC diagnostic pop
+#else
+    (void)component;
+    return kAllHooks;
+#endif
+}
+
 template <class Call>
-    static void Walk(Call&& call) {
+    static void Walk(std::uint8_t hook, Call&& call) {
     LifecycleState& state = State();
     ++state.Walking;
     // Components that join during the walk are appended past `count`: they start next frame.
     const std::size_t count = state.Live.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if ((state.Hooks[i] & hook) == 0) {
+            continue;
+        }
         Component* component = state.Live[i];
         if (component != nullptr && component->_started) {
             call(*component);
@@ -93,6 +134,7 @@ static void PostOrder(GameObject& object, std::vector<GameObject*>& out) {
         component._live = true;
         component._liveIndex = static_cast<int>(state.Live.size());
         state.Live.push_back(&component);
+        state.Hooks.push_back(HooksOf(component));
         if (!component._started && !component._startPending) {
             component._startPending = true;
             state.PendingStarts.push_back(component.GetHandle());
@@ -106,6 +148,7 @@ static void PostOrder(GameObject& object, std::vector<GameObject*>& out) {
         }
         component._live = false;
         state.Live[static_cast<std::size_t>(component._liveIndex)] = nullptr;
+        state.Hooks[static_cast<std::size_t>(component._liveIndex)] = 0;
         component._liveIndex = -1;
         ++state.Holes;
         component.OnDisable();
@@ -298,20 +341,21 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
-    LifecycleAccess::Walk([](Component& c) { c.FixedUpdate(); });
+    LifecycleAccess::Walk(kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
-    LifecycleAccess::Walk([](Component& c) { c.Update(); });
+    LifecycleAccess::Walk(kUpdateHook, [](Component& c) { c.Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    LifecycleAccess::Walk([](Component& c) { c.LateUpdate(); });
+    LifecycleAccess::Walk(kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 void Lifecycle::Reset() {
     LifecycleState& state = State();
     state.Live.clear();
+    state.Hooks.clear();
     state.Holes = 0;
     state.PendingStarts.clear();
     state.DestroyQueue.clear();

@@ -22,6 +22,7 @@ struct RuntimeState {
     std::vector<EngineSystem*> Systems;
     double FixedAccumulator = 0.0;
     double LastFrameMicroseconds = 0.0;
+    FramePhaseTimes LastFramePhases;
     EventToken UnloadingToken = 0;
 };
 
@@ -29,6 +30,22 @@ RuntimeState& State() {
     static RuntimeState state;
     return state;
 }
+
+// Splits a frame's wall time into its phases: each Lap adds the time since the last one to a phase.
+class PhaseClock {
+public:
+    PhaseClock() : _start(std::chrono::steady_clock::now()), _last(_start) {}
+    void Lap(double& phase) {
+        const auto now = std::chrono::steady_clock::now();
+        phase += std::chrono::duration<double, std::micro>(now - _last).count();
+        _last = now;
+    }
+    double Total() const { return std::chrono::duration<double, std::micro>(_last - _start).count(); }
+
+private:
+    std::chrono::steady_clock::time_point _start;
+    std::chrono::steady_clock::time_point _last;
+};
 
 template <class Hook>
 void ForEachSystem(Hook&& hook) {
@@ -98,7 +115,8 @@ bool Runtime::Boot(const RuntimeOptions& options) {
 }
 
 void Runtime::Step(float unscaledDeltaTime) {
-    const auto started = std::chrono::steady_clock::now();
+    PhaseClock phaseClock;
+    FramePhaseTimes phases;
     RuntimeState& state = State();
     TimeState& clock = Clock();
 
@@ -112,6 +130,7 @@ void Runtime::Step(float unscaledDeltaTime) {
 
     // 2. Input.
     ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
+    phaseClock.Lap(phases.Input);
 
     // 3-4. Fixed steps.
     Lifecycle::RunPendingStarts();
@@ -122,23 +141,31 @@ void Runtime::Step(float unscaledDeltaTime) {
         clock.FixedTime += clock.FixedDeltaTime;
         clock.InFixedStep = true;
         Lifecycle::RunFixedUpdate();
+        phaseClock.Lap(phases.FixedUpdate);
         const float fixedDelta = static_cast<float>(clock.FixedDeltaTime);
         ForEachSystem([&](EngineSystem& s) { s.FixedStep(fixedDelta); });
+        phaseClock.Lap(phases.Physics);
         clock.InFixedStep = false;
     }
+    phaseClock.Lap(phases.FixedUpdate);
 
     // 5. Update.
     Lifecycle::RunPendingStarts();
     Lifecycle::RunUpdate();
+    phaseClock.Lap(phases.Update);
 
     // 6. Routines on frames, timers and conditions.
     RoutineScheduler::Tick(RoutineScheduler::Phase::AfterUpdate);
+    phaseClock.Lap(phases.Routines);
 
     // 7-9. Navigation, LateUpdate, rendering.
     const float delta = static_cast<float>(clock.DeltaTime);
     ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(delta); });
+    phaseClock.Lap(phases.Navigation);
     Lifecycle::RunLateUpdate();
+    phaseClock.Lap(phases.LateUpdate);
     ForEachSystem([](EngineSystem& s) { s.Render(); });
+    phaseClock.Lap(phases.Render);
 
     // 10. End of frame.
     RoutineScheduler::Tick(RoutineScheduler::Phase::EndOfFrame);
@@ -146,9 +173,11 @@ void Runtime::Step(float unscaledDeltaTime) {
     // 11. Destroys, then scene switches.
     Lifecycle::FlushDestroys();
     SceneManager::ProcessPendingLoads();
+    phaseClock.Lap(phases.EndOfFrame);
 
-    state.LastFrameMicroseconds =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+    phases.Total = phaseClock.Total();
+    state.LastFramePhases = phases;
+    state.LastFrameMicroseconds = phases.Total;
 }
 
 void Runtime::Shutdown() {
@@ -178,5 +207,7 @@ void Runtime::AddSystem(EngineSystem* system) {
 void Runtime::RemoveSystem(EngineSystem* system) { std::erase(State().Systems, system); }
 
 double Runtime::LastFrameMicroseconds() { return State().LastFrameMicroseconds; }
+
+const FramePhaseTimes& Runtime::LastFramePhases() { return State().LastFramePhases; }
 
 }  // namespace engine

@@ -7,16 +7,8 @@
 
 namespace engine {
 
-Vector3 Transform::Position() const {
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
-
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
-}
-
-Quaternion Transform::Rotation() const {
-    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -26,15 +18,6 @@ void Transform::SetRotation(Quaternion rotation) {
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-Vector3 Transform::LossyScale() const {
-    return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
-}
-
-Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    Vector3 local = _localPosition + _localRotation * Vector3::Scale(_localScale, localPoint);
-    return _parent != nullptr ? _parent->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
@@ -105,7 +88,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetLocalScale({safeDivide(scale.x, parentScale.x), safeDivide(scale.y, parentScale.y),
                        safeDivide(scale.z, parentScale.z)});
     }
-    ++_version;
+    Changed();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -41,7 +41,7 @@ struct ColliderBody {
     float SkinShapeWidth = -1.0f;
     btCollisionObject Bullet;  // its user pointer is this body
     ShapeDims Dims;
-    std::uint64_t Stamp = 0;      // transform versions up the parent chain when last synced
+    std::uint64_t Stamp = 0;      // the transform's ChainSerial when last synced
     std::uint64_t StepStamp = 0;  // the same at the end of the last fixed step
     std::uint64_t Id = 0;         // the owner's instance id: orders pairs and results
     std::size_t Index = 0;        // in the world's body list

@@ -24,17 +24,6 @@ std::unique_ptr<PhysicsWorld>& Instance() {
     return world;
 }
 
-// Changes whenever the transform or any parent above it changes, or the chain is re-parented.
-std::uint64_t StampOf(const Transform& transform) {
-    constexpr std::uint64_t kPrime = 1099511628211ull;
-    std::uint64_t hash = 1469598103934665603ull;
-    for (const Transform* t = &transform; t != nullptr; t = t->Parent()) {
-        hash = (hash ^ t->Version()) * kPrime;
-        hash = (hash ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t))) * kPrime;
-    }
-    return hash;
-}
-
 Vector3 Abs(Vector3 v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }
@@ -275,7 +264,7 @@ void PhysicsWorld::RebuildShape(detail::ColliderBody& body, const detail::ShapeD
 
 void PhysicsWorld::SyncBody(detail::ColliderBody& body, bool force) {
     const Transform& transform = body.Object->GetTransform();
-    const std::uint64_t stamp = StampOf(transform);
+    const std::uint64_t stamp = transform.ChainSerial();
     if (!force && stamp == body.Stamp) {
         return;
     }
@@ -331,7 +320,7 @@ void PhysicsWorld::PlaceCapsule(detail::ColliderBody& body, Vector3 center) {
         _world->updateSingleAabb(&body.Bullet);
     }
     const Transform& transform = body.Object->GetTransform();
-    body.Stamp = StampOf(transform);
+    body.Stamp = transform.ChainSerial();
     body.SyncedPosition = transform.Position();
     body.SyncedRotation = transform.Rotation();
 }
@@ -407,10 +396,10 @@ void PhysicsWorld::MeasureRigidbodies(float fixedDeltaTime) {
 }
 
 void PhysicsWorld::CarryRiders() {
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        detail::ColliderBody& rider = *_bodies[i];
+    for (detail::ColliderBody* body : _stepControllers) {
+        detail::ColliderBody& rider = *body;
         CharacterController* controller = rider.Controller;
-        if (controller == nullptr || !controller->IsGrounded()) {
+        if (!controller->IsGrounded()) {
             continue;
         }
         Collider* ground = controller->_ground.Get();
@@ -472,8 +461,12 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
         RefreshAttachments();
     }
     ApplyRigidbodyTargets();
+    _stepControllers.clear();
     for (auto& owned : _bodies) {
         detail::ColliderBody& body = *owned;
+        if (body.Controller != nullptr) {
+            _stepControllers.push_back(&body);
+        }
         SyncBody(body, false);
         body.MovedThisStep = false;
         if (body.Stamp != body.StepStamp || !body.HasStepPose) {
@@ -492,11 +485,9 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     }
     MeasureRigidbodies(fixedDeltaTime);
     CarryRiders();
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        if (_bodies[i]->Controller != nullptr) {
-            SyncBody(*_bodies[i], false);
-            CharacterMover(*this, *_bodies[i]).Recover();
-        }
+    for (detail::ColliderBody* body : _stepControllers) {
+        SyncBody(*body, false);
+        CharacterMover(*this, *body).Recover();
     }
     GatherTriggerContacts();
 }

@@ -99,6 +99,9 @@ private:
     std::unique_ptr<btCollisionWorld> _world;
 
     std::vector<std::unique_ptr<detail::ColliderBody>> _bodies;
+    // The character controllers' bodies in _bodies order, gathered by Step's pass over every body
+    // so that carrying and recovery walk only these (nothing adds or removes a body in between).
+    std::vector<detail::ColliderBody*> _stepControllers;
     std::vector<Rigidbody*> _rigidbodies;
     bool _attachmentsDirty = false;
     TriggerTracker _triggers;

@@ -63,6 +63,31 @@ TEST_F(RenderContentTest, CamerasRepairBadValuesAndTheTaggedOneIsMain) {
     EXPECT_EQ(Camera::Main(), nullptr) << "an untagged camera is never the main one";
 }
 
+// With several tagged cameras the first in scene order (the active scene first, the kept one last)
+// is the main one, whatever order they were made in; a camera on its way out or on an inactive
+// object never is.
+TEST_F(RenderContentTest, TheFirstTaggedCameraInSceneOrderIsMain) {
+    Camera* main = Find<Camera>("MainCamera");
+    ASSERT_NE(main, nullptr);
+    auto tagged = [](const char* name) {
+        GameObject* object = GameObject::Create(name);
+        object->SetTag(Camera::MainCameraTag);
+        return object->AddComponent<Camera>();
+    };
+    Camera* kept = tagged("Kept");
+    Object::DontDestroyOnLoad(kept);
+    Camera* later = tagged("Later");
+    EXPECT_EQ(Camera::Main(), main);
+    main->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), later) << "the active scene comes before the kept one";
+    Object::Destroy(&later->GetGameObject());
+    EXPECT_EQ(Camera::Main(), kept) << "a camera being destroyed is not the main one";
+    kept->GetGameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    kept->GetGameObject().SetActive(true);
+    EXPECT_EQ(Camera::Main(), kept);
+}
+
 TEST(MeshShapeNames, EveryShapeReadsBackUnderItsName) {
     for (MeshShape shape : {MeshShape::Box, MeshShape::Sphere, MeshShape::Capsule, MeshShape::Voxel}) {
         EXPECT_EQ(MeshShapeFromName(MeshShapeName(shape)), shape);

@@ -41,8 +41,19 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 };
 
-// Composition: (a * b) rotates by b first, then by a.
-Quaternion operator*(Quaternion a, Quaternion b);
-Vector3 operator*(Quaternion q, Vector3 v);
+// Composition: (a * b) rotates by b first, then by a. Inline: transforms and physics use both in
+// every world-space query.
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+    // v' = v + 2w (u x v) + 2 u x (u x v), with u the vector part: the sandwich q v q* expanded.
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 uv = Vector3::Cross(u, v);
+    const Vector3 uuv = Vector3::Cross(u, uv);
+    return v + (uv * q.w + uuv) * 2.0f;
+}
 
 }  // namespace engine

@@ -22,6 +22,21 @@ namespace engine {
 
 class EngineSystem;
 
+// Wall-clock microseconds that the phases of one frame took (numbers as in the frame order above),
+// summed over the frame's fixed steps where there are several.
+struct FramePhaseTimes {
+    double Input = 0.0;        // 2: systems' BeginFrame (input, audio clocks, UI events)
+    double FixedUpdate = 0.0;  // 3-4: pending Starts and FixedUpdate (platforms' own logic)
+    double Physics = 0.0;      // 4: systems' FixedStep (the physics step, triggers)
+    double Update = 0.0;       // 5: pending Starts and Update (the hero's moves among them)
+    double Routines = 0.0;     // 6
+    double Navigation = 0.0;   // 7: systems' AfterUpdate
+    double LateUpdate = 0.0;   // 8
+    double Render = 0.0;       // 9: systems' Render (the audio listener too)
+    double EndOfFrame = 0.0;   // 10-11: end-of-frame routines, destroys and scene switches
+    double Total = 0.0;
+};
+
 struct RuntimeOptions {
     std::string AssetsRoot;        // empty: Assets::FindDefaultRoot
     std::uint32_t Seed = 0x5EED;
@@ -58,6 +73,8 @@ public:
     // How long the last frame's phases took, in wall-clock microseconds (for the state dump and
     // benchmarks).
     static double LastFrameMicroseconds();
+    // The same, phase by phase.
+    static const FramePhaseTimes& LastFramePhases();
 };
 
 }  // namespace engine

@@ -14,7 +14,11 @@ class Camera final : public Behaviour {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
 
+    Camera();
+    ~Camera() override;
+
     // The main camera, or null when no enabled, active camera carries the tag. Valid for this frame.
+    // Cheap: it looks through the cameras alone.
     static Camera* Main();
 
     float FieldOfView() const { return _fieldOfView; }
