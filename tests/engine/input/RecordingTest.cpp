@@ -209,7 +209,7 @@ TEST_F(RecordingTest, TypedTextIsRecordedWithItsFrameAndReplaysAsTypedWhileLiveT
         EXPECT_EQ(recording->Texts[i].Frame, live[i].first);
     }
     EXPECT_EQ(InputRecording::Parse(recording->ToText(), "again")->Texts, recording->Texts);
-    EXPECT_EQ(ReadAll(path).rfind("# peakrun input v3\n", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(path).rfind("# peakrun input v3\n", 0), 0u);
 
     InputSystem::Reset();
     FrameIndex = 0;
@@ -245,7 +245,7 @@ TEST_F(RecordingTest, CheckedInLevelRunsLoadToTheLinesTheyHold) {
             continue;
         }
         SCOPED_TRACE(entry.path().filename().string());
-        const std::string text = ReadAll(entry.path().string());
+        const std::string text = ReadWholeFile(entry.path());
         const std::size_t bodyAt = text.find('\n') + 1;
         const std::string header = text.substr(0, bodyAt);
         ASSERT_TRUE(header == kHeader || header == kHeaderV2) << header;
