@@ -87,6 +87,23 @@ TEST(UiHudScenario, OnScreenStickAndJumpButtonFeedTheGamepadActions) {
     EXPECT_FALSE(input->IsJumping());
 }
 
+// On the phone the HUD's Lobby button is the way out of a level: a tap takes the player back to the
+// lobby scene, and the level's controls go with it.
+TEST(UiHudScenario, ThePhoneLobbyButtonTakesThePlayerBackToTheLobby) {
+    GameHarness game(LevelOne(true));
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.RunUntilInControl());
+    const std::optional<Vector2> lobby = game.UiCenter("GoToLobbyButton");
+    ASSERT_TRUE(lobby);
+    engine::InputSystem::Queue(engine::InputEvent::Touch(5, "down", *lobby));
+    game.RunFrames(2);
+    engine::InputSystem::Queue(engine::InputEvent::Touch(5, "up", *lobby));
+    ASSERT_TRUE(game.RunUntil([&game] { return game.ActiveBuildIndex() == 1; }, 600));
+    game.RunSeconds(1.0);
+    EXPECT_EQ(game.ActiveBuildIndex(), 1);
+    EXPECT_FALSE(game.UiCenter("JumpButton").has_value());
+}
+
 TEST(UiHudScenario, DesktopPlaysWithALockedCursorAndNoTouchControls) {
     GameHarness game(LevelOne(false));
     ASSERT_TRUE(game.Boot());
