@@ -1,6 +1,6 @@
-// Levels 1 and 2 played headless from their recorded fixtures (tests/game/fixtures/levelN.input) at
-// 60 Hz, with the twelve bots each level brings, from boot to the finish, as `peakrun --headless
-// --level N --input ...` plays them:
+// Every level played headless from its recorded fixture (tests/game/fixtures/levelN.input) at 60 Hz,
+// with the bots the level brings (none on the levels without them), from boot to the finish, as
+// `peakrun --headless --level N --input ...` plays them:
 //
 // BM_ReplayWithBots/N   one iteration is one whole replay of level N (its wall time is the
 //                       iteration's time). Counters:
@@ -125,7 +125,7 @@ void BM_ReplayWithBots(benchmark::State& state) {
     state.counters["bots"] = static_cast<double>(bots);
     state.counters["finished"] = finished;
 }
-BENCHMARK(BM_ReplayWithBots)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReplayWithBots)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
