@@ -191,7 +191,8 @@ TEST(HeroSkinScenario, ABadSavedSkinLeavesTheShopWorkingAndIsReportedOnceForTheW
     ASSERT_TRUE(BootToLobby(game));
     EXPECT_EQ(SkinOfAHeroMadeInTheLobby(game), CatalogueSkin(0));
     Tap(game, "ShopButton");
-    Tap(game, "SelectGold");
+    game::SaveLoadSystem::AddGems(50);
+    Tap(game, "BuyGold");
     EXPECT_EQ(WornSkin(game), CatalogueSkin(5));
     Tap(game, "CloseShop");
     EnterLevelOneFromTheLobby(game);

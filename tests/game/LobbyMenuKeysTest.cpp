@@ -132,18 +132,20 @@ TEST_P(LobbyMenuKeys, EveryLobbyMenuOpensAndClosesAndLevelOneIsEnteredWithoutAPo
     EXPECT_FALSE(Active("GemShop"));
     EXPECT_EQ(Selected(), "GemShopButton");
 
-    // The skin shop: a skin is put on from its panel, and the shop closes again.
+    // The skin shop: a skin is bought (and so put on) from its panel, and the shop closes again.
+    game::SaveLoadSystem::AddGems(200);
     ASSERT_TRUE(MoveTo("ShopButton", c.Left));
     Tap(c.Press);
     ASSERT_TRUE(Active("Shop"));
     ASSERT_TRUE(MoveTo("CloseShop", c.Down));
-    for (int i = 0; i < 4 && Selected().rfind("Select", 0) != 0; ++i) {
-        Tap(c.Up);  // over the bottom row's get buttons to their wear buttons
+    for (int i = 0; i < 4 && Selected().rfind("Buy", 0) != 0; ++i) {
+        Tap(c.Up);  // onto the bottom row's get buttons
         EXPECT_TRUE(Inside("Shop")) << Selected();
     }
-    ASSERT_EQ(Selected().rfind("Select", 0), 0u) << Selected();
+    ASSERT_EQ(Selected().rfind("Buy", 0), 0u) << Selected();
     Tap(c.Press);
     EXPECT_NE(game::SaveLoadSystem::SelectedSkinNumber(), 0);
+    EXPECT_LT(game::SaveLoadSystem::GemsCount(), 200);
     ASSERT_TRUE(MoveTo("CloseShop", c.Down));
     Tap(c.Press);
     EXPECT_FALSE(Active("Shop"));

@@ -248,12 +248,37 @@ TEST(LobbyShopScenario, GemsBuyASkinWhichStaysOwnedAndSelectedAfterARestart) {
 
 TEST(LobbyShopScenario, SelectingASkinHidesEveryOtherBorder) {
     LobbyShop lobby;
+    ASSERT_TRUE(lobby.Start(SaveWithInts(
+        "{\"keys\":[\"IsSkinPurchasedKey1\",\"IsSkinPurchasedKey5\"],\"values\":[1,1]}")));
+    lobby.Press("ShopButton");
+    for (const auto& [button, selected] : {std::pair{"SelectGold", 5}, std::pair{"SelectOcean", 1}}) {
+        ASSERT_TRUE(lobby.Press(button)) << button;
+        for (int skin = 0; skin < 12; ++skin) {
+            EXPECT_EQ(lobby.Object("skin-" + std::to_string(skin) + "-border")->ActiveSelf(), skin == selected)
+                << button << " " << skin;
+        }
+        EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), selected);
+    }
+}
+
+// A skin not yet owned cannot be worn: its Wear button is greyed out and a click reaching it changes
+// nothing; once bought, Wear works.
+TEST(LobbyShopScenario, ASkinNotOwnedCannotBeWornUntilItIsBought) {
+    LobbyShop lobby;
     ASSERT_TRUE(lobby.Start());
     lobby.Press("ShopButton");
-    lobby.Press("SelectGold");
-    for (int skin = 0; skin < 12; ++skin) {
-        EXPECT_EQ(lobby.Object("skin-" + std::to_string(skin) + "-border")->ActiveSelf(), skin == 5) << skin;
-    }
+    EXPECT_FALSE(lobby.Press("SelectGold"));
+    lobby.Object("SelectGold")->GetComponent<engine::Button>()->OnClick().Invoke();
+    lobby.Game.RunFrames(1);
+    EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 0);
+    EXPECT_FALSE(lobby.Object("skin-5-border")->ActiveSelf());
+
+    game::SaveLoadSystem::AddGems(50);
+    ASSERT_TRUE(lobby.Press("BuyGold"));
+    ASSERT_TRUE(game::SaveLoadSystem::IsSkinPurchased(5));
+    ASSERT_TRUE(lobby.Press("BuyClassic"));
+    EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 0);
+    EXPECT_TRUE(lobby.Press("SelectGold"));
     EXPECT_EQ(game::SaveLoadSystem::SelectedSkinNumber(), 5);
 }
 

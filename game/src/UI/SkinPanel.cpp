@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ModelPreview.h"
 #include "engine/ui/Text.h"
 
@@ -53,6 +54,8 @@ void SkinPanel::Initialize(int skinNumber, bool isSelected) {
     PoseThePreview();
     if (IsSkinPurchased()) {
         DisableUIBuyElements();
+    } else {
+        ShowSelectButtonUsable(false);
     }
     if (isSelected) {
         SelectSkin();
@@ -138,7 +141,12 @@ bool SkinPanel::IsSelectedShown() const {
     return border != nullptr && border->ActiveSelf();
 }
 
+// Only an owned skin can be worn: until it is bought its select button is greyed out, and a click
+// that reaches it anyway (a queued press, a script) changes nothing.
 void SkinPanel::OnSelectButtonClick() {
+    if (!IsSkinPurchased()) {
+        return;
+    }
     if (SourceAudio* source = _source.Get(); source != nullptr && IsSet(_selectClip)) {
         source->Play(_selectClip.Key());
     }
@@ -198,6 +206,19 @@ void SkinPanel::DisableUIBuyElements() {
     }
     if (engine::Button* buy = _buyButton.Get()) {
         buy->GetGameObject().SetActive(false);
+    }
+    ShowSelectButtonUsable(true);
+}
+
+// Greys out the select button of a skin not owned yet (faded when it carries a CanvasGroup).
+void SkinPanel::ShowSelectButtonUsable(bool usable) {
+    engine::Button* select = _selectButton.Get();
+    if (select == nullptr) {
+        return;
+    }
+    select->SetInteractable(usable);
+    if (auto* group = select->GetComponent<engine::CanvasGroup>()) {
+        group->SetAlpha(usable ? 1.0f : 0.35f);
     }
 }
 

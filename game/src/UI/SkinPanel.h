@@ -80,6 +80,7 @@ protected:
     int SkinNumber = 0;
 
 private:
+    void ShowSelectButtonUsable(bool usable);
     void PoseThePreview();
     void DressThePreview();
     void StopListening();
