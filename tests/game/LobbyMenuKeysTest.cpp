@@ -108,6 +108,7 @@ TEST_P(LobbyMenuKeys, EveryLobbyMenuOpensAndClosesAndLevelOneIsEnteredWithoutAPo
     ASSERT_TRUE(Active("LobbyContent"));
     EXPECT_TRUE(Inside("LobbyContent"))
         << "the open lobby hands the selection to its first control: " << Selected();
+    EXPECT_EQ(Selected(), "LobbyButton") << "the lobby starts on the shown level, not on an arrow";
 
     // The level pages: the next button walks level 1, level 2 and the page after the last, then wraps.
     auto* chooser = Game.FindComponent<game::LobbyLevelsChooser>();

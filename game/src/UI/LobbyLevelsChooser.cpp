@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game {
 
@@ -60,6 +61,30 @@ void LobbyLevelsChooser::OnButtonsSpawned(std::vector<engine::GameObject*> level
         _levels.emplace_back(idea);
     }
     ChooseLevel(_currentButtonIndex);
+    SelectTheShownLevel();
+}
+
+// The lobby panel selects its first control when it opens, which is the previous-page arrow: once the
+// level pages exist, the keyboard and the gamepad start on the shown level instead.
+void LobbyLevelsChooser::SelectTheShownLevel() {
+    const engine::GameObject* selected = engine::EventSystem::Selected();
+    const engine::Button* previous = _previous.Get();
+    const engine::Button* next = _next.Get();
+    const bool onAnArrow = selected != nullptr && ((previous != nullptr && selected == &previous->GetGameObject()) ||
+                                                   (next != nullptr && selected == &next->GetGameObject()));
+    if (!onAnArrow || _currentButtonIndex < 0 || _currentButtonIndex >= PageCount()) {
+        return;
+    }
+    engine::GameObject* page = _levels[static_cast<std::size_t>(_currentButtonIndex)].Get();
+    if (page == nullptr || !page->ActiveInHierarchy()) {
+        return;
+    }
+    for (engine::Button* button : page->GetComponentsInChildren<engine::Button>()) {
+        if (button->IsInteractable() && button->GetGameObject().ActiveInHierarchy()) {
+            button->Select();
+            return;
+        }
+    }
 }
 
 void LobbyLevelsChooser::ChooseLevel(int index) {

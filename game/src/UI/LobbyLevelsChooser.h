@@ -37,6 +37,7 @@ protected:
 
 private:
     void Unsubscribe();
+    void SelectTheShownLevel();
 
     engine::Ref<LevelButtonsSpawner> _spawner;
     engine::Ref<engine::Button> _next;
