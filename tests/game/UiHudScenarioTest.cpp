@@ -104,6 +104,29 @@ TEST(UiHudScenario, ThePhoneLobbyButtonTakesThePlayerBackToTheLobby) {
     EXPECT_FALSE(game.UiCenter("JumpButton").has_value());
 }
 
+// On a desktop Escape is the way out of a level, once the player has the controls: pressed during
+// the level's opening fly-over it does nothing.
+TEST(UiHudScenario, EscapeLeavesTheLevelForTheLobbyOnceThePlayerHasTheControls) {
+    GameHarness game(LevelOne(false));
+    ASSERT_TRUE(game.Boot());
+    auto press = [&game] {
+        engine::InputSystem::Queue(engine::InputEvent::Key("escape", true));
+        game.RunFrames(1);
+        engine::InputSystem::Queue(engine::InputEvent::Key("escape", false));
+        game.RunFrames(1);
+    };
+    ASSERT_TRUE(game.RunUntil([&game] { return game.ActiveBuildIndex() == 2; }, 600));
+    game.RunSeconds(2.0);  // the fly-over is playing
+    press();
+    game.RunSeconds(1.0);
+    EXPECT_EQ(game.ActiveBuildIndex(), 2);
+    ASSERT_TRUE(game.RunUntilInControl());
+    press();
+    ASSERT_TRUE(game.RunUntil([&game] { return game.ActiveBuildIndex() == 1; }, 600));
+    game.RunSeconds(1.0);
+    EXPECT_EQ(game.ActiveBuildIndex(), 1) << "the lobby's own panel takes the key from here";
+}
+
 TEST(UiHudScenario, DesktopPlaysWithALockedCursorAndNoTouchControls) {
     GameHarness game(LevelOne(false));
     ASSERT_TRUE(game.Boot());
