@@ -103,6 +103,12 @@ inline bool BootGame(const game::GameLaunch::Options& launch) {
     return engine::Runtime::Boot(options);
 }
 
+// Undoes BootGame (or BootEmptyScene): the engine shut down and the in-memory save store closed.
+inline void ShutdownGame() {
+    engine::Runtime::Shutdown();
+    engine::PlayerPrefs::Close();
+}
+
 // Whether the game is in its game-loop state with build scene `buildIndex` active (1 is the lobby,
 // 2 level 1). Benchmarks ask after every frame they time, so the start-up component is looked up
 // once per boot (a scan of every object) and then held by a reference that goes null with it.

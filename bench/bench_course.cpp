@@ -10,9 +10,7 @@
 // player sees. Target for the largest level: at most 150 ms. The counter "to_game_loop_ms" is the part
 // until the game loop starts opening the curtain.
 //
-// BM_LevelReplay/N: plays level N's recorded fixture (tests/game/fixtures/levelN.input) from boot to
-// the finish at 60 Hz and compares the game time played with the wall time it took. Target: at least
-// 100 times faster than real time. The counter "finished" is 0 when the run went astray.
+// How much faster than real time each level's recorded run replays is bench_replay's BM_ReplayWithBots.
 
 #include <benchmark/benchmark.h>
 
@@ -22,24 +20,16 @@
 #include "BenchSupport.h"
 #include "Infrastructure/GameLaunch.h"
 #include "Logic/LoadingCurtain.h"
-#include "Logic/SaveLoadSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputEngineSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int MaxFrames = 60 * 60 * 4;
-
-void Shutdown() {
-    engine::Runtime::Shutdown();
-    engine::PlayerPrefs::Close();
-}
 
 void BM_LoadLevel(benchmark::State& state) {
     engine::Debug::SetEcho(false);
@@ -57,7 +47,7 @@ void BM_LoadLevel(benchmark::State& state) {
         }
         const auto end = std::chrono::steady_clock::now();
         const bool playing = bench::InGameLoopOnScene(level + 1);
-        Shutdown();
+        bench::ShutdownGame();
         if (!playing) {
             state.SkipWithError("the level never opened");
             return;
@@ -90,7 +80,7 @@ void BM_LevelBehindCurtain(benchmark::State& state) {
         engine::Runtime::Step(FrameTime);
         auto* curtain = engine::Object::FindObjectOfType<game::LoadingCurtain>(true);
         if (curtain == nullptr) {
-            Shutdown();
+            bench::ShutdownGame();
             state.SkipWithError("the start-up scene has no loading curtain");
             return;
         }
@@ -115,7 +105,7 @@ void BM_LevelBehindCurtain(benchmark::State& state) {
         }
         const auto end = std::chrono::steady_clock::now();
         curtain->Showed().Remove(token);
-        Shutdown();
+        bench::ShutdownGame();
         if (!open) {
             state.SkipWithError("the curtain never opened over the level");
             return;
@@ -127,51 +117,6 @@ void BM_LevelBehindCurtain(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBehindCurtain)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_LevelReplay(benchmark::State& state) {
-    engine::Debug::SetEcho(false);
-    const int level = static_cast<int>(state.range(0));
-    const std::string fixture =
-        std::string(PEAKRUN_SOURCE_DIR) + "/tests/game/fixtures/level" + std::to_string(level) + ".input";
-    double played = 0.0;
-    double wall = 0.0;
-    int finished = 0;
-    for (auto _ : state) {
-        engine::InputEngineSystem input;
-        const auto begin = std::chrono::steady_clock::now();
-        if (!bench::BootGame(game::GameLaunch::Options{level})) {
-            state.SkipWithError("the game did not boot");
-            return;
-        }
-        engine::InputSystem::Reset();
-        engine::Runtime::AddSystem(&input);
-        if (!engine::InputSystem::StartPlayback(fixture)) {
-            Shutdown();
-            state.SkipWithError("no recorded fixture for the level");
-            return;
-        }
-        int frames = 0;
-        bool entered = false;
-        for (; frames < MaxFrames; ++frames) {
-            engine::Runtime::Step(FrameTime);
-            const bool playing = bench::InGameLoopOnScene(level + 1);
-            entered = entered || playing;
-            if (entered && !playing && game::SaveLoadSystem::MaxReachedLevel(1) > level) {
-                ++finished;
-                break;
-            }
-        }
-        const auto end = std::chrono::steady_clock::now();
-        Shutdown();
-        const double seconds = std::chrono::duration<double>(end - begin).count();
-        state.SetIterationTime(seconds);
-        wall += seconds;
-        played += frames * static_cast<double>(FrameTime);
-    }
-    state.counters["game_s"] = played / static_cast<double>(state.iterations());
-    state.counters["x_real_time"] = wall > 0.0 ? played / wall : 0.0;
-    state.counters["finished"] = finished;
-}
-BENCHMARK(BM_LevelReplay)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -73,8 +73,7 @@ public:
     }
     void Stop() {
         if (_booted) {
-            engine::Runtime::Shutdown();
-            engine::PlayerPrefs::Close();
+            bench::ShutdownGame();
             _booted = false;
         }
     }

@@ -50,8 +50,7 @@ void OpenShopWith12Panels(benchmark::State& state) {
     state.counters["panels"] = static_cast<double>(shop.Skins->Panels().size());
     shop.Panel->Open(true);
     state.counters["previews"] = static_cast<double>(engine::ModelPreview::Active().size());
-    engine::Runtime::Shutdown();
-    engine::PlayerPrefs::Close();
+    bench::ShutdownGame();
 }
 BENCHMARK(OpenShopWith12Panels)->Unit(benchmark::kMicrosecond);
 

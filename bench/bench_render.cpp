@@ -106,8 +106,7 @@ void LevelOneFrameAt1080p(benchmark::State& state) {
         state.counters["cullAndBatchMs"] = prepare / 1000.0 / static_cast<double>(state.iterations());
         renderer.Shutdown();
     }
-    engine::Runtime::Shutdown();
-    engine::PlayerPrefs::Close();
+    bench::ShutdownGame();
 }
 BENCHMARK(LevelOneFrameAt1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -130,8 +129,7 @@ void InTheLobbyAt1080p(benchmark::State& state, Measure measure) {
     } else {
         state.SkipWithError("the lobby has no shop");
     }
-    engine::Runtime::Shutdown();
-    engine::PlayerPrefs::Close();
+    bench::ShutdownGame();
 }
 
 // The lobby with the shop open (range 1) or closed (range 0), the game stepped untimed between

@@ -75,8 +75,7 @@ void BM_ReplayWithBots(benchmark::State& state) {
         engine::InputSystem::Reset();
         engine::Runtime::AddSystem(&input);
         if (!engine::InputSystem::StartPlayback(fixture)) {
-            engine::Runtime::Shutdown();
-            engine::PlayerPrefs::Close();
+            bench::ShutdownGame();
             state.SkipWithError("no recorded fixture for the level");
             return;
         }
@@ -98,8 +97,7 @@ void BM_ReplayWithBots(benchmark::State& state) {
             }
         }
         const auto end = std::chrono::steady_clock::now();
-        engine::Runtime::Shutdown();
-        engine::PlayerPrefs::Close();
+        bench::ShutdownGame();
         const double seconds = std::chrono::duration<double>(end - begin).count();
         state.SetIterationTime(seconds);
         wall += seconds;

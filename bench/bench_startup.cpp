@@ -42,8 +42,7 @@ int BootToLobby() {
         ++frames;
     }
     const bool reached = InGameLoopInLobby();
-    engine::Runtime::Shutdown();
-    engine::PlayerPrefs::Close();
+    bench::ShutdownGame();
     return reached ? frames : 0;
 }
 

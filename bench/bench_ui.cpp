@@ -119,8 +119,7 @@ void HudAt1080p(benchmark::State& state) {
         state.counters["quads"] = renderer.LastQuads();
         renderer.Shutdown();
     }
-    engine::Runtime::Shutdown();
-    engine::PlayerPrefs::Close();
+    bench::ShutdownGame();
 }
 BENCHMARK(HudAt1080p)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
