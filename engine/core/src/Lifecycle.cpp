@@ -19,13 +19,11 @@ struct DelayedDestroy {
     double At;
 };
 
-// Which per-frame hooks a component's type overrides: the walks pass over the others without
-// touching them (the base hooks do nothing, so skipping them changes nothing).
-enum HookBits : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+constexpr std::uint8_t kAllHooks = Lifecycle::FixedUpdateHook | Lifecycle::UpdateHook | Lifecycle::LateUpdateHook;
 
 struct LifecycleState {
     std::vector<Component*> Live;  // update order; null where a component left mid-walk
-    std::vector<std::uint8_t> Hooks;  // beside Live: the HookBits of each entry, 0 for a hole
+    std::vector<std::uint8_t> Hooks;  // beside Live: the hooks still walked for each entry, 0 for a hole
     std::size_t Holes = 0;
     int Walking = 0;
     std::vector<Handle> PendingStarts;
@@ -60,31 +58,6 @@ public:
     state.Live.resize(kept);
     state.Hooks.resize(kept);
     state.Holes = 0;
-}
-
-// The hooks that `component`'s type overrides. g++ can name the function a virtual call would reach
-// (its bound member-function extension); the object's Transform, which overrides none, gives the
-// base's. Other compilers walk every component.
-static std::uint8_t HooksOf(Component& component) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
-    using Hook = void (*)(Component*);
-    Component& plain = component.GetGameObject().GetTransform();
-    const auto overrides = [&](void (Component::*hook)()) {
-        return reinterpret_cast<Hook>(component.*hook) != reinterpret_cast<Hook>(plain.*hook);
-    };
-    std::uint8_t hooks = 0;
-    hooks |= overrides(&Component::FixedUpdate) ? kFixedUpdateHook : 0;
-    hooks |= overrides(&Component::Update) ? kUpdateHook : 0;
-    hooks |= overrides(&Component::LateUpdate) ? kLateUpdateHook : 0;
-    return hooks;
-#pragma GCC diagnostic pop
-#else
-    (void)component;
-    return kAllHooks;
-#endif
 }
 
 template <class Call>
@@ -134,7 +107,7 @@ static void PostOrder(GameObject& object, std::vector<GameObject*>& out) {
         component._live = true;
         component._liveIndex = static_cast<int>(state.Live.size());
         state.Live.push_back(&component);
-        state.Hooks.push_back(HooksOf(component));
+        state.Hooks.push_back(kAllHooks);
         if (!component._started && !component._startPending) {
             component._startPending = true;
             state.PendingStarts.push_back(component.GetHandle());
@@ -340,16 +313,24 @@ void Lifecycle::RunPendingStarts() {
     });
 }
 
+void Lifecycle::SkipHook(Component& component, Hook hook) {
+    LifecycleState& state = State();
+    const auto index = static_cast<std::size_t>(component._liveIndex);
+    if (component._live && component._liveIndex >= 0 && index < state.Live.size() && state.Live[index] == &component) {
+        state.Hooks[index] = static_cast<std::uint8_t>(state.Hooks[index] & ~hook);
+    }
+}
+
 void Lifecycle::RunFixedUpdate() {
-    LifecycleAccess::Walk(kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
+    LifecycleAccess::Walk(Lifecycle::FixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
-    LifecycleAccess::Walk(kUpdateHook, [](Component& c) { c.Update(); });
+    LifecycleAccess::Walk(Lifecycle::UpdateHook, [](Component& c) { c.Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    LifecycleAccess::Walk(kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
+    LifecycleAccess::Walk(Lifecycle::LateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 void Lifecycle::Reset() {

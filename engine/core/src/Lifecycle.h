@@ -16,6 +16,12 @@ class Scene;
 
 class Lifecycle {
 public:
+    // The per-frame hooks, as bits: the update list keeps beside each component the ones still walked.
+    enum Hook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    // `component` does not override `hook` (its base hook was reached): the walks pass over it for
+    // that hook while it stays in the update list. Nothing happens for a component not in the list.
+    static void SkipHook(Component& component, Hook hook);
+
     // Runs Awake (first time) and OnEnable for every component of `root` and its children that is
     // now active in the hierarchy and enabled. Used after creation and after SetActive(true).
     static void Wake(GameObject& root);

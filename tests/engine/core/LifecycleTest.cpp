@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,43 @@ TEST_F(LifecycleTest, DisabledBehaviourAwakesButNeitherStartsNorUpdatesUntilEnab
     Step();
     EXPECT_EQ(Without({"FixedUpdate", "LateUpdate"}),
               (Calls{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.Start", "o.Update"}));
+}
+
+// Overrides Update alone; the other hooks are the base's, which the update list learns to pass over.
+class UpdateCounter : public Behaviour {
+public:
+    int Updates = 0;
+
+protected:
+    void Update() override { ++Updates; }
+};
+
+class Idle : public Behaviour {};
+
+// The list passes over the hooks a component leaves alone, and that must stick to the component as
+// others leave the list, and come back when it rejoins: every counter counts every frame it is on.
+TEST_F(LifecycleTest, HooksLeftAloneAreSkippedWithoutLosingTheOnesThatAreOverridden) {
+    std::vector<GameObject*> objects;
+    std::vector<UpdateCounter*> counters;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(GameObject::Create("o" + std::to_string(i)));
+        objects.back()->AddComponent<Idle>();
+        counters.push_back(objects.back()->AddComponent<UpdateCounter>());
+        objects.back()->AddComponent<Recorder>();
+    }
+    Step(3);
+    Object::Destroy(objects[1]);
+    Object::Destroy(objects[3]->GetComponent<Idle>());
+    Step();
+    counters[4]->SetEnabled(false);
+    Step(2);
+    counters[4]->SetEnabled(true);
+    Step(3);
+    for (int i : {0, 2, 3, 5}) {
+        EXPECT_EQ(counters[static_cast<std::size_t>(i)]->Updates, 9) << i;
+    }
+    EXPECT_EQ(counters[4]->Updates, 7);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "o5.LateUpdate"), 9);
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateOfAnotherObjectStillLetsItFinishTheFrame) {
